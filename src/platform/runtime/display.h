@@ -1,0 +1,79 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/window_state.h"
+
+namespace tq {
+
+struct FileFilter {
+  std::string name;
+  std::string pattern;
+};
+
+/// Shows the windows of one thread to a user. Every call comes from that thread.
+class Display {
+ public:
+  virtual ~Display() = default;
+
+  /// Shows the screen and blocks until the user does something in its last window.
+  virtual Input waitForInput(const Screen& screen) = 0;
+
+  /// The thread's last window has closed.
+  virtual void clear() = 0;
+
+  /// The full path of an existing file, or nothing if the user cancels.
+  virtual std::optional<std::string> chooseFile(const std::vector<FileFilter>& filters) = 0;
+
+  virtual void copyToClipboard(const std::string& text) = 0;
+
+  /// The user has asked, from a stop message, to end the program.
+  virtual void endProgram() = 0;
+};
+
+/// Gives the calling thread its display. Without one, every window closes as it opens.
+void attachDisplay(Display* display);
+Display& currentDisplay();
+
+/// Window threads take turns, so that the process-wide values need no locks of their own.
+/// A thread has the turn while it holds a Turn (they nest), except while it waits for its user.
+class Turn {
+ public:
+  Turn();
+  ~Turn();
+  Turn(const Turn&) = delete;
+  Turn& operator=(const Turn&) = delete;
+};
+
+/// Gives up the turn for as long as the user takes.
+class Pause {
+ public:
+  Pause();
+  ~Pause();
+  Pause(const Pause&) = delete;
+  Pause& operator=(const Pause&) = delete;
+
+ private:
+  int held_;
+};
+
+/// A window's place on top of its thread's screen.
+class ScreenSlot {
+ public:
+  ScreenSlot();
+  ~ScreenSlot();
+  ScreenSlot(const ScreenSlot&) = delete;
+  ScreenSlot& operator=(const ScreenSlot&) = delete;
+
+  /// What the window looks like from now on, also under the windows that it opens.
+  void show(WindowState state) const;
+  Input waitForInput() const;
+
+ private:
+  int serial_;
+  std::size_t depth_;
+};
+
+}  // namespace tq

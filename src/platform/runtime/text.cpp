@@ -1,0 +1,147 @@
+#include "platform/runtime/text.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace tq {
+namespace {
+
+constexpr std::string_view kWhiteSpace = " \t\r\n";
+
+bool continuesCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+
+/// Takes the first character off a text that is not empty.
+std::string_view takeCharacter(std::string_view& text) {
+  std::size_t size = 1;
+  while (size < text.size() && size < 4 && continuesCharacter(text[size])) ++size;
+  const std::string_view character = text.substr(0, size);
+  text.remove_prefix(size);
+  return character;
+}
+
+char32_t codePoint(std::string_view character) {
+  const auto first = static_cast<unsigned char>(character.front());
+  if (character.size() == 1) return first < 0x80 ? first : U'?';
+  char32_t code = first & (0x7FU >> character.size());
+  for (const char byte : character.substr(1)) code = code << 6 | (byte & 0x3F);
+  return code;
+}
+
+char upperAscii(char byte) {
+  return byte >= 'a' && byte <= 'z' ? static_cast<char>(byte - 'a' + 'A') : byte;
+}
+
+}  // namespace
+
+std::size_t length(std::string_view text) {
+  std::size_t count = 0;
+  for (; !text.empty(); ++count) takeCharacter(text);
+  return count;
+}
+
+std::string cut(std::string_view text, std::size_t width) {
+  if (text.size() <= width) return std::string(text);
+  std::string_view rest = text;
+  for (; width > 0 && !rest.empty(); --width) takeCharacter(rest);
+  return std::string(text.substr(0, text.size() - rest.size()));
+}
+
+std::string padded(std::string_view text, std::size_t width) {
+  std::string result = cut(text, width);
+  return result.append(width - length(result), ' ');
+}
+
+std::string clip(std::string_view text) {
+  return std::string(text.substr(0, text.find_last_not_of(' ') + 1));
+}
+
+std::string trim(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(kWhiteSpace);
+  if (first == std::string_view::npos) return {};
+  return std::string(text.substr(first, text.find_last_not_of(kWhiteSpace) + 1 - first));
+}
+
+std::string upper(std::string_view text) {
+  std::string result(text);
+  for (std::size_t at = 0; at < result.size(); ++at) {
+    // The small letters from à to þ (all but ÷) are C3 A0 to C3 BE, 0x20 above their capitals.
+    const auto byte = static_cast<unsigned char>(result[at]);
+    const bool accented =
+        at > 0 && result[at - 1] == '\xC3' && byte >= 0xA0 && byte <= 0xBE && byte != 0xB7;
+    result[at] = accented ? static_cast<char>(byte - 0x20) : upperAscii(result[at]);
+  }
+  return result;
+}
+
+bool isBlank(std::string_view text) {
+  return text.find_first_not_of(kWhiteSpace) == std::string_view::npos;
+}
+
+bool sameWord(std::string_view one, std::string_view other) {
+  return upper(clip(one)) == upper(clip(other));
+}
+
+std::string replaced(std::string_view text, std::string_view from, std::string_view to) {
+  std::string result;
+  for (auto at = text.find(from); at != std::string_view::npos; at = text.find(from)) {
+    result.append(text.substr(0, at)).append(to);
+    text.remove_prefix(at + from.size());
+  }
+  return result.append(text);
+}
+
+std::vector<std::string> split(std::string_view text, char separator) {
+  std::vector<std::string> pieces;
+  for (auto at = text.find(separator); at != std::string_view::npos; at = text.find(separator)) {
+    pieces.emplace_back(text.substr(0, at));
+    text.remove_prefix(at + 1);
+  }
+  pieces.emplace_back(text);
+  return pieces;
+}
+
+std::string join(const std::vector<std::string>& pieces, std::string_view separator) {
+  std::string result;
+  for (const std::string& piece : pieces) {
+    if (&piece != &pieces.front()) result += separator;
+    result += piece;
+  }
+  return result;
+}
+
+std::string zeroFilled(std::int64_t number, std::size_t digits) {
+  std::string text = std::to_string(number);
+  return text.insert(number < 0 ? 1 : 0, digits - std::min(digits, text.size()), '0');
+}
+
+std::int64_t wholeNumber(std::string_view text) {
+  const std::string digits = trim(text);
+  std::int64_t number = 0;
+  std::from_chars(digits.data(), digits.data() + digits.size(), number);
+  return number;
+}
+
+std::string toWindows1252(std::string_view text) {
+  constexpr std::u32string_view kFrom0x80 = U"€?‚ƒ„…†‡ˆ‰Š‹Œ?Ž??‘’“”•–—˜™š›œ?žŸ";
+  std::string bytes;
+  while (!text.empty()) {
+    const char32_t code = codePoint(takeCharacter(text));
+    if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) {
+      bytes += static_cast<char>(code);
+    } else {
+      const std::size_t at = kFrom0x80.find(code);
+      bytes += at == std::u32string_view::npos ? '?' : static_cast<char>(0x80 + at);
+    }
+  }
+  return bytes;
+}
+
+std::string folded(std::string_view text) {
+  std::string result(text);
+  std::transform(result.begin(), result.end(), result.begin(), upperAscii);
+  if (result.find('\xC3') == std::string::npos) return result;
+  for (const auto& [letter, plain] : kFoldedLetters) result = replaced(result, letter, plain);
+  return result;
+}
+
+}  // namespace tq

@@ -1,0 +1,70 @@
+// Text is UTF-8 throughout, and every width counts characters, not bytes.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace tq {
+
+std::size_t length(std::string_view text);
+
+/// The first `width` characters.
+std::string cut(std::string_view text, std::size_t width);
+
+/// Exactly `width` characters: cut, or filled up with blanks.
+std::string padded(std::string_view text, std::size_t width);
+
+/// Without trailing blanks.
+std::string clip(std::string_view text);
+
+/// Without leading or trailing white space.
+std::string trim(std::string_view text);
+
+/// In capitals, accented letters included.
+std::string upper(std::string_view text);
+
+/// True for a text of nothing but white space.
+bool isBlank(std::string_view text);
+
+/// Equal apart from case and trailing blanks.
+bool sameWord(std::string_view one, std::string_view other);
+
+std::string replaced(std::string_view text, std::string_view from, std::string_view to);
+std::vector<std::string> split(std::string_view text, char separator);
+std::string join(const std::vector<std::string>& pieces, std::string_view separator);
+
+std::string zeroFilled(std::int64_t number, std::size_t digits);
+
+/// The whole number that the text begins with, or 0.
+std::int64_t wholeNumber(std::string_view text);
+
+/// One byte per character; "?" stands for a character that the code page lacks.
+std::string toWindows1252(std::string_view text);
+
+/// How names lose their accents for sorting. "~" follows every letter, which puts Ñ after N.
+/// The database indexes are built on this table: changing it changes the schema.
+inline constexpr std::array<std::pair<std::string_view, std::string_view>, 14> kFoldedLetters{{
+    {"á", "A"},
+    {"é", "E"},
+    {"í", "I"},
+    {"ó", "O"},
+    {"ú", "U"},
+    {"ü", "U"},
+    {"ñ", "N~"},
+    {"Á", "A"},
+    {"É", "E"},
+    {"Í", "I"},
+    {"Ó", "O"},
+    {"Ú", "U"},
+    {"Ü", "U"},
+    {"Ñ", "N~"},
+}};
+
+/// The text by which a name sorts: no case, no accents.
+std::string folded(std::string_view text);
+
+}  // namespace tq

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace tq::sql {
+
+enum class Fault {
+  DuplicateKey,
+  MissingParent,
+  InUse,
+  ChangedElsewhere,
+  RemovedElsewhere,
+  Locked,
+  ReadOnly,
+  Denied,
+  Full,
+  Corrupt,
+  Unreachable,
+  UnknownSchema,
+  Refused,
+};
+
+/// A database operation failed and changed nothing. `what()` says why, in Spanish, for the user.
+class Error : public std::runtime_error {
+ public:
+  explicit Error(Fault reason, std::string details = {});
+
+  Fault fault;
+  std::string detail;     ///< The driver's own text; for Fault::InUse, what uses the row.
+  std::string table;      ///< Label of the table that was being worked on, when known.
+  std::string statement;  ///< The pass-through statement that failed, if it was one.
+};
+
+}  // namespace tq::sql
