@@ -1,0 +1,80 @@
+#pragma once
+
+#include "platform/classes/window.h"
+
+namespace tq {
+
+struct FormIdentity {
+  std::string id;
+  std::string caption;
+  std::string help = {};
+  int historyKey = key::Ctrl + key::Quote;
+  bool mnemonics = false;  ///< "&Aceptar" and "&Cancelar", in place of the plain words.
+};
+
+/// Inserts, changes, deletes or shows the current record of a table, as the request says.
+/// It answers completed only when it has written.
+class FormWindow : public Window {
+ public:
+  FormWindow(Table& table, const FormIdentity& identity);
+
+  const Control okButton;
+
+  /// Adds a tab to the form's sheet.
+  void tab(std::string title, Controls controls);
+  /// Controls above the sheet. Declare them before the first tab.
+  void heading(Controls controls) { heading_ = std::move(controls); }
+  /// Cancel asks before it discards a changed record.
+  void confirmCancel() { confirmsCancel_ = true; }
+
+  /// Gives a new record its defaults. The caller has cleared it and set its range fields.
+  void onInsert(std::function<void()> step) { priming_.push_back(std::move(step)); }
+  /// Runs before an insert or a change is written. Answering false keeps the form open.
+  void beforeSave(std::function<bool()> step) { beforeSave_.push_back(std::move(step)); }
+  /// Runs once an insert or a change has been written.
+  void afterSave(std::function<void()> step) { afterSave_.push_back(std::move(step)); }
+  /// Keeps a table's buffer on the row that these fields name (or clear), to show its description.
+  void describe(const Key& key, FieldList codes);
+
+  Table& table() const { return table_; }
+  /// The record as the form received it.
+  const Record& received() const { return received_; }
+
+  Response call(const Procedure& procedure, Request request) override;
+
+ protected:
+  void prepare() override;
+  void load() override;
+  void shown() override;
+  bool takeKey(int code) override;
+  void refresh() override;
+  void cancel() override;
+  void finish() override;
+  bool hasUnsavedWork() const override;
+
+ private:
+  struct Description {
+    const Key* key;
+    Fields codes;
+  };
+
+  bool edits() const { return request() == Request::Insert || request() == Request::Change; }
+  void complete();
+  bool write();
+  bool remove();
+  void recallHistory();
+
+  Table& table_;
+  int historyKey_;
+  bool confirmsCancel_ = false;
+  Record received_;
+  Record opened_;  ///< With its defaults: what the user first saw.
+  Controls heading_;
+  Controls tabs_;
+  std::vector<Description> descriptions_;
+  std::vector<std::function<void()>> priming_;
+  std::vector<std::function<bool()>> beforeSave_;
+  std::vector<std::function<void()>> afterSave_;
+};
+
+}  // namespace tq

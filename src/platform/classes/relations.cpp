@@ -1,0 +1,94 @@
+#include "platform/classes/relations.h"
+
+#include <algorithm>
+
+#include "platform/runtime/text.h"
+#include "platform/sql/database.h"
+
+namespace tq {
+namespace {
+
+using Rule = Relation::Rule;
+
+/// A blank code never refers to anything.
+bool namesNothing(const Record& key) {
+  return std::all_of(key.begin(), key.end(),
+                     [](const Value& part) { return isBlank(textOf(part)); });
+}
+
+sql::Statement& appendPairs(sql::Statement& statement, const char* lead, const char* separator,
+                            const Fields& fields, const Record& values) {
+  for (std::size_t index = 0; index < fields.size(); ++index) {
+    statement << (index == 0 ? lead : separator) << fields[index]->column() << " = ";
+    statement.bind(values[index]);
+  }
+  return statement;
+}
+
+sql::Statement& where(sql::Statement& statement, const Fields& fields, const Record& values) {
+  return appendPairs(statement, " WHERE ", " AND ", fields, values);
+}
+
+bool hasChildren(const Relation& relation, const Record& key) {
+  sql::Statement query("SELECT 1 FROM " + relation.child.sqlName());
+  bool found = false;
+  (where(query, relation.fields, key) << " LIMIT 1").run([&](const sql::Row&) { found = true; });
+  return found;
+}
+
+template <class Objects>
+void refuseWhileInUse(const Table& table, const Record& key, const Objects& objects) {
+  std::vector<std::string> users;
+  for (const Relation* relation : table.children()) {
+    if (objects(relation->rule) && hasChildren(*relation, key))
+      users.push_back(relation->child.title());
+  }
+  if (!users.empty()) throw sql::Error(sql::Fault::InUse, join(users, ", "));
+}
+
+/// The child's fields that stand for `renamed`; none unless all of those are in the parent's key.
+Fields counterparts(const Relation& relation, const Fields& renamed) {
+  const Fields& key = relation.parent.uniqueKey().components();
+  Fields fields;
+  for (const Field* field : renamed) {
+    const auto place = std::find(key.begin(), key.end(), field);
+    if (place == key.end()) return {};
+    fields.push_back(relation.fields[place - key.begin()]);
+  }
+  return fields;
+}
+
+void renameChildren(const Table& table, const Fields& renamed, const Record& from,
+                    const Record& to) {
+  for (const Relation* relation : table.children()) {
+    const Fields fields = counterparts(*relation, renamed);
+    if (fields.empty()) continue;
+    if (relation->rule != Rule::Owned) {
+      sql::Statement change("UPDATE " + relation->child.sqlName());
+      where(appendPairs(change, " SET ", ", ", fields, to), fields, from).run();
+    }
+    renameChildren(relation->child, fields, from, to);
+  }
+}
+
+}  // namespace
+
+void followDelete(const Table& table, const Record& key) {
+  if (namesNothing(key)) return;
+  refuseWhileInUse(table, key, [](Rule rule) { return rule == Rule::Uses || rule == Rule::Pins; });
+  for (const Relation* relation : table.children()) {
+    if (relation->rule != Rule::Attached) continue;
+    sql::Statement removal("DELETE FROM " + relation->child.sqlName());
+    where(removal, relation->fields, key).run();
+  }
+}
+
+void followRename(const Table& table, const Record& from, const Record& to) {
+  if (from == to || namesNothing(from)) return;
+  // Following a key that has been blanked would cut the children loose for good.
+  const bool blanked = namesNothing(to);
+  refuseWhileInUse(table, from, [&](Rule rule) { return blanked || rule == Rule::Pins; });
+  renameChildren(table, table.uniqueKey().components(), from, to);
+}
+
+}  // namespace tq

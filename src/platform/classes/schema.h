@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/classes/table.h"
+#include "platform/sql/connection.h"
+
+namespace tq {
+
+/// The statements that create a table with its constraints and indexes.
+std::string definitionOf(const Table& table, sql::Dialect dialect);
+
+}  // namespace tq

@@ -1,0 +1,58 @@
+#include "platform/classes/view.h"
+
+#include <utility>
+
+#include "platform/sql/database.h"
+
+namespace tq {
+namespace {
+
+/// The rows that share the position's first `shared` terms and lie beyond it in the next.
+sql::Statement stretch(const View& view, const Record& position, std::size_t shared, bool forwards,
+                       bool inclusive) {
+  sql::Statement query(view.table.select());
+  const char* conjunction = " WHERE ";
+  const auto condition = [&]() -> sql::Statement& {
+    return query << std::exchange(conjunction, " AND ");
+  };
+
+  for (std::size_t index = 0; index < view.rangeFields.size(); ++index) {
+    const Field& field = *view.rangeFields[index];
+    (condition() << field.sortExpression() << " = ").bind(field.sortValue(view.rangeValues[index]));
+  }
+  if (!view.filter.empty()) condition() << "(" << view.filter << ")";
+  for (std::size_t index = 0; index < shared; ++index) {
+    (condition() << view.order[index].expression << " = ").bind(position[index]);
+  }
+  if (shared < position.size()) {
+    const SortTerm& term = view.order[shared];
+    condition() << term.expression << (term.descending == forwards ? " <" : " >");
+    (query << (inclusive ? "= " : " ")).bind(position[shared]);
+  }
+  for (std::size_t index = shared; index < view.order.size(); ++index) {
+    const SortTerm& term = view.order[index];
+    query << (index == shared ? " ORDER BY " : ", ") << term.expression
+          << (term.descending == forwards ? " DESC" : "");
+  }
+  return query;
+}
+
+}  // namespace
+
+// "(a, b) > (x, y)" is read as "a = x AND b > y", then "a > x". Unlike a row comparison, each of
+// these is a plain index seek on both databases, whatever the expressions and their directions.
+std::vector<Record> View::read(From from, const Record& position, std::size_t limit) const {
+  std::vector<Record> rows;
+  bool inclusive = from == From::AtOrAfter;
+  for (std::size_t depth = std::max<std::size_t>(position.size(), 1); depth > 0; --depth) {
+    sql::Statement query =
+        stretch(*this, position, depth - 1, from != From::Before, std::exchange(inclusive, false));
+    (query << " LIMIT " << std::to_string(limit)).run([&](const sql::Row& row) {
+      if (rows.size() < limit) rows.push_back(table.recordOf(row));
+    });
+    if (rows.size() == limit) break;
+  }
+  return rows;
+}
+
+}  // namespace tq

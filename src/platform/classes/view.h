@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/classes/table.h"
+
+namespace tq {
+
+struct SortTerm {
+  const Field* field;
+  std::string expression;
+  bool descending = false;
+};
+
+/// Some of a table's rows in some order, read a page at a time by key.
+struct View {
+  enum class From { After, AtOrAfter, Before };
+
+  /// Up to `limit` rows, nearest first. `position` holds the sort values of the first few terms of
+  /// the order; an empty one reads from the first row on, or from the last row back.
+  std::vector<Record> read(From from, const Record& position, std::size_t limit) const;
+
+  Table& table;
+  Fields rangeFields = {};
+  Record rangeValues = {};
+  std::string filter = {};           ///< An SQL condition, in which the table is "A".
+  std::vector<SortTerm> order = {};  ///< Without the range's fields; no two rows may tie.
+};
+
+}  // namespace tq

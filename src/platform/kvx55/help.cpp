@@ -1,0 +1,59 @@
+#include "platform/kvx55/help.h"
+
+#include <map>
+
+#include "platform/classes/window.h"
+#include "platform/runtime/text.h"
+
+namespace tq {
+namespace {
+
+std::map<std::string, std::shared_ptr<HelpTopic>>& topics() {
+  static std::map<std::string, std::shared_ptr<HelpTopic>> byIdentifier;
+  return byIdentifier;
+}
+
+/// "Tqco4:FrmHABT" and "Tqco4_FrmHABT" name the same topic.
+std::string normalised(std::string_view identifier) {
+  return upper(replaced(identifier, ":", "_"));
+}
+
+}  // namespace
+
+void addHelpTopics(std::string_view text) {
+  const Turn turn;
+  auto topic = std::make_shared<HelpTopic>();
+  for (const std::string& line : split(text, '\n')) {
+    if (line.starts_with('#')) {
+      topic = std::make_shared<HelpTopic>();
+      for (const std::string& name : split(trim(line.substr(1)), ' '))
+        topics()[normalised(name)] = topic;
+    } else if (topic->title.empty()) {
+      topic->title = line;
+    } else {
+      topic->text += line.empty() ? "\n\n" : line + " ";
+    }
+  }
+}
+
+std::optional<HelpTopic> findHelpTopic(std::string_view identifier) {
+  const Turn turn;
+  const auto found = topics().find(normalised(identifier));
+  return found == topics().end() ? std::nullopt : std::optional(*found->second);
+}
+
+void showHelp(const std::string& identifier) {
+  const HelpTopic topic =
+      findHelpTopic(identifier).value_or(HelpTopic{identifier, "Esta ventana no tiene ayuda."});
+  Window window({.id = "KVX55:Ayuda", .caption = "Ayuda"});
+  window.layout({group(topic.title, {paragraph(trim(topic.text)).named("?Topic")})});
+  window.footer({window.closeButton.text("Cerrar")}, window.closeButton);
+  window.run();
+}
+
+void O_TRAERTF(const std::string& topicName, const std::string& /*application*/,
+               const std::string& /*library*/, const std::string& /*procedure*/) {
+  showHelp(topicName);
+}
+
+}  // namespace tq
