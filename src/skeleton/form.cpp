@@ -1,0 +1,50 @@
+#include "skeleton/form.h"
+
+#include <algorithm>
+
+#include "platform/dv55/globals.h"
+#include "platform/runtime/text.h"
+#include "platform/sql/database.h"
+
+namespace tq {
+
+Lookup& LightForm::lookup(Field& code, const std::string& buttonName, const Key& key,
+                          Procedure list) {
+  const Controls all = controls();
+  const bool described = std::any_of(all.begin(), all.end(), [&](const Control& control) {
+    return control.kind() == Kind::Display && control.field()->table() == &key.table();
+  });
+  if (described && key.components().size() == 1) describe(key, {code});
+  return lookups_.emplace_back(*this, (*this)[code], (*this)[buttonName], key, std::move(list));
+}
+
+void AuditForm::prepare() {
+  auditTag_ = cut(LEERSFL(table().label(), 0), 18);
+  if (request() != Request::Insert) beforeImage_ = table().image();
+  LightForm::prepare();
+}
+
+void AuditForm::finish() {
+  LightForm::finish();
+  const bool changed = request() != Request::Change || table().record() != received();
+  if (response() != Response::Completed || !changed || isBlank(auditTag_)) return;
+  attempt("El cambio se guardó, pero no quedó en la auditoría.", [this] { writeAudit(); });
+}
+
+void AuditForm::writeAudit() const {
+  const auto log = [this](std::string HL, std::uint8_t action) {
+    HL.resize(kAuditImageSize, ' ');
+    const Moment moment = now();
+    MAKELOG(auditTag_, table().label(), HL, action, KVX::USUARIO, moment.day, moment.time);
+  };
+  sql::Transaction both;
+  log(beforeImage_, kBeforeImage);
+  log(table().image(), static_cast<std::uint8_t>(request()));
+  both.commit();
+}
+
+bool FullForm::applyRights() {
+  return guard().applyFieldRights(table()) && AuditForm::applyRights();
+}
+
+}  // namespace tq

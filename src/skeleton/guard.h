@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/classes/window.h"
+#include "platform/kvx55/security.h"
+
+namespace tq {
+
+/// What a user may do in one window, as its own gate found it.
+struct Rights {
+  bool add = false;
+  bool modify = false;
+  bool remove = false;
+  bool viewOnly = false;
+
+  /// False when the rights sum is 0: the user got in, and every window called from here only views.
+  bool any() const { return add || modify || remove || viewOnly; }
+  bool allows(Request request) const {
+    return request == Request::Insert ? add : request == Request::Change ? modify : remove;
+  }
+};
+
+/// A window's dealings with the security library: gate, control rights, field rights, hot keys.
+class Guard {
+ public:
+  explicit Guard(Window& window) : window_(window) {}
+
+  const Rights& rights() const { return rights_; }
+  void setControlOrder(std::vector<std::string> names) { controlOrder_ = std::move(names); }
+
+  bool admit();
+  void applyControlRights();
+  /// False if the table's forms are closed to everyone.
+  bool applyFieldRights(const Table& table);
+  bool takeHotKey(int code) const;
+
+ private:
+  Controls managedControls() const;
+  void applyFieldRight(const Control& field, const std::string& answer) const;
+  void defineSecurity() const;
+
+  Window& window_;
+  Rights rights_;
+  std::vector<std::string> controlOrder_;
+  KVXQUEUECTL controls_;
+  KVXQUEUECMP fields_;
+};
+
+}  // namespace tq

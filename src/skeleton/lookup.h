@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/classes/form_window.h"
+
+namespace tq {
+
+/// Ties a code field to the table in which it must exist. A typed code that is not there opens a
+/// selection list, and so does the "..." button; the field is refused until it holds a good code.
+class Lookup {
+ public:
+  enum class Outcome {
+    Blank,   ///< The field was cleared and is not required; nothing was looked up.
+    Found,   ///< The typed code exists; its row is current.
+    Chosen,  ///< A row was chosen in the list, which left it current, with its dependent rows.
+  };
+
+  /// The code is the last component of `key`.
+  Lookup(FormWindow& form, const Control& entry, const Control& button, const Key& key,
+         Procedure list);
+  Lookup(const Lookup&) = delete;
+  Lookup& operator=(const Lookup&) = delete;
+
+  /// Runs first, even for a blank code: sets the key's other components, and whatever else the
+  /// list reads.
+  Lookup& prime(std::function<void()> step);
+  /// Runs last, unless the list was closed without a choice.
+  Lookup& then(std::function<void(Outcome)> step);
+
+ private:
+  void primeKey() const;
+  bool check() const;
+  bool choose() const;
+  bool finish(Outcome outcome) const;
+
+  FormWindow& form_;
+  Control entry_;
+  const Key& key_;
+  Procedure list_;
+  std::function<void()> prime_;
+  std::function<void(Outcome)> then_;
+};
+
+}  // namespace tq
