@@ -1,0 +1,206 @@
+#include "desktop/session.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QScopedValueRollback>
+
+#include "desktop/theme.h"
+
+namespace tq::desktop {
+namespace {
+
+bool isTyping(const QEvent& event) {
+  return event.type() == QEvent::KeyPress || event.type() == QEvent::InputMethod;
+}
+
+bool isClicking(const QEvent& event) {
+  return event.type() == QEvent::MouseButtonPress || event.type() == QEvent::MouseButtonRelease ||
+         event.type() == QEvent::MouseButtonDblClick || event.type() == QEvent::ContextMenu;
+}
+
+}  // namespace
+
+Session::Session(std::function<void()> procedure, Listener listener)
+    : listener_(std::move(listener)) {
+  qApp->installEventFilter(this);
+  thread_ = std::thread([this, procedure = std::move(procedure)] {
+    attachDisplay(this);
+    procedure();
+    post([this] {
+      busy_ = false;
+      held_.clear();
+      listener_.finished();
+    });
+  });
+}
+
+Session::~Session() {
+  {
+    const std::lock_guard lock(mutex_);
+    abandoned_ = true;
+  }
+  quit();
+  thread_.join();
+  closeViewsFrom(0);
+}
+
+bool Session::hasUnsavedWork() const {
+  return std::any_of(views_.begin(), views_.end(),
+                     [](const auto& view) { return view->state().unsaved; });
+}
+
+void Session::quit() {
+  const std::lock_guard lock(mutex_);
+  quitting_ = true;
+  changed_.notify_all();
+}
+
+// On the procedure's thread.
+
+void Session::post(std::function<void()> work) {
+  QMetaObject::invokeMethod(this, std::move(work), Qt::QueuedConnection);
+}
+
+Input Session::waitForInput(const Screen& screen) {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    if (inputs_.empty() && !quitting_) {
+      post([this, screen, taken = inputsTaken_] { show(screen, taken); });
+      changed_.wait(lock, [this] { return !inputs_.empty() || quitting_; });
+    }
+    if (inputs_.empty()) return {Input::Type::Quit};
+    Addressed next = std::move(inputs_.front());
+    inputs_.pop_front();
+    ++inputsTaken_;
+    if (next.window == screen.back()->serial) return std::move(next.input);
+  }
+}
+
+void Session::clear() {
+  post([this] { closeViewsFrom(0); });
+}
+
+bool Session::runOnScreen(const std::function<void()>& work) {
+  const Pause pause;
+  bool done = false;
+  std::unique_lock lock(mutex_);
+  if (quitting_) return false;
+  post([&] {
+    work();
+    const std::lock_guard finished(mutex_);
+    done = true;
+    changed_.notify_all();
+  });
+  changed_.wait(lock, [&] { return done || abandoned_; });
+  return done;
+}
+
+std::optional<std::string> Session::chooseFile(const std::vector<FileFilter>& filters) {
+  QString path;
+  runOnScreen([&] {
+    QStringList kinds;
+    for (const FileFilter& filter : filters) kinds << qt(filter.name + " (" + filter.pattern + ")");
+    path = QFileDialog::getOpenFileName(front(), {}, {}, kinds.join(";;"));
+  });
+  return path.isEmpty() ? std::nullopt : std::optional(path.toStdString());
+}
+
+void Session::copyToClipboard(const std::string& text) {
+  post([text] { QApplication::clipboard()->setText(qt(text)); });
+}
+
+void Session::endProgram() {
+  post([this] { listener_.endRequested(); });
+}
+
+// On Qt's thread.
+
+void Session::send(int window, Input input) {
+  busy_ = true;
+  ++inputsSent_;
+  const std::lock_guard lock(mutex_);
+  inputs_.push_back({window, std::move(input)});
+  changed_.notify_all();
+}
+
+void Session::show(const Screen& screen, int inputsTaken) {
+  if (inputsTaken != inputsSent_) return;  // Already out of date; another is on its way.
+  busy_ = false;
+  everShown_ = true;
+
+  std::size_t kept = 0;
+  while (kept < std::min(views_.size(), screen.size()) &&
+         views_[kept]->state().serial == screen[kept]->serial) {
+    ++kept;
+  }
+  closeViewsFrom(kept);
+  for (std::size_t depth = 0; depth < screen.size(); ++depth) {
+    if (depth < kept) {
+      if (&views_[depth]->state() != screen[depth].get()) views_[depth]->apply(screen[depth]);
+      continue;
+    }
+    const Send toProcedure = [this, window = screen[depth]->serial](Input input) {
+      send(window, std::move(input));
+    };
+    views_.push_back(std::make_unique<WindowView>(screen[depth], toProcedure, front()));
+    front()->show();
+    front()->activateWindow();
+  }
+
+  while (!busy_ && !held_.empty()) {
+    const Held next = std::move(held_.front());
+    held_.pop_front();
+    deliver(next.target, *next.event);
+  }
+}
+
+void Session::closeViewsFrom(std::size_t depth) {
+  if (depth > 0 && depth < views_.size()) views_[depth - 1]->activateWindow();
+  while (views_.size() > depth) views_.pop_back();
+}
+
+// The session, not Qt, makes a window modal to its caller: Qt would drop the keys that reach the
+// caller while the new window is still coming up, and those are the ones typed ahead.
+bool Session::eventFilter(QObject* target, QEvent* event) {
+  const bool shortcut = event->type() == QEvent::ShortcutOverride;
+  if (delivering_ || !target->isWidgetType() ||
+      !(shortcut || isTyping(*event) || isClicking(*event)))
+    return false;
+  auto* widget = static_cast<QWidget*>(target);
+  if (std::none_of(views_.begin(), views_.end(),
+                   [&](const auto& view) { return view.get() == widget->window(); })) {
+    return false;
+  }
+  // The calendar's year box is an editor that the procedure knows nothing of.
+  if (widget->objectName() == "qt_calendar_yearedit") return false;
+
+  event->accept();  // For a shortcut: mnemonics are the procedure's, so it comes back as a key.
+  if (shortcut) return true;
+  if (isBusy()) {
+    held_.push_back({widget, std::unique_ptr<QEvent>(event->clone())});
+  } else {
+    deliver(widget, *event);
+  }
+  return true;
+}
+
+void Session::deliver(QWidget* target, QEvent& event) {
+  const QScopedValueRollback delivering(delivering_, true);
+  if (event.type() == QEvent::KeyPress) {
+    front()->takeKey(static_cast<QKeyEvent&>(event));
+  } else if (event.type() == QEvent::InputMethod) {
+    front()->takeComposedText(static_cast<QInputMethodEvent&>(event));
+  } else if (target == nullptr) {
+    return;
+  } else if (target->window() == front() || event.type() == QEvent::MouseButtonRelease) {
+    if (event.type() == QEvent::MouseButtonPress) front()->noteClick(*target);
+    QApplication::sendEvent(target, &event);
+  } else {
+    front()->raise();
+    front()->activateWindow();
+  }
+}
+
+}  // namespace tq::desktop

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+#include "desktop/window_view.h"
+#include "platform/runtime/display.h"
+
+namespace tq::desktop {
+
+/// One window procedure on a thread of its own, and the windows that it has open.
+///
+/// The Display functions run on that thread; all else runs on Qt's, and never waits for it.
+class Session final : public QObject, public Display {
+ public:
+  struct Listener {
+    std::function<void()> finished;
+    std::function<void()> endRequested;
+  };
+
+  Session(std::function<void()> procedure, Listener listener);
+  /// Closes what is still open, and waits for the thread.
+  ~Session() override;
+
+  bool hasUnsavedWork() const;
+  bool everShown() const { return everShown_; }
+  /// True while the procedure has input to work on, or some is being held for it.
+  bool isBusy() const { return busy_ || !held_.empty(); }
+  /// The window that takes input, or null.
+  WindowView* front() const { return views_.empty() ? nullptr : views_.back().get(); }
+  /// Closes the windows from the front backwards, without asking.
+  void quit();
+
+  Input waitForInput(const Screen& screen) override;
+  void clear() override;
+  std::optional<std::string> chooseFile(const std::vector<FileFilter>& filters) override;
+  void copyToClipboard(const std::string& text) override;
+  void endProgram() override;
+
+ protected:
+  bool eventFilter(QObject* target, QEvent* event) override;
+
+ private:
+  struct Addressed {
+    int window;
+    Input input;
+  };
+
+  struct Held {
+    QPointer<QWidget> target;
+    std::unique_ptr<QEvent> event;
+  };
+
+  void post(std::function<void()> work);
+  /// Runs work that needs Qt, and waits for it as for the user. False if the session is ending.
+  bool runOnScreen(const std::function<void()>& work);
+
+  void send(int window, Input input);
+  void show(const Screen& screen, int inputsTaken);
+  void closeViewsFrom(std::size_t depth);
+  void deliver(QWidget* target, QEvent& event);
+
+  Listener listener_;
+  std::vector<std::unique_ptr<WindowView>> views_;
+  std::deque<Held> held_;
+  int inputsSent_ = 0;
+  bool busy_ = true;
+  bool delivering_ = false;
+  bool everShown_ = false;
+
+  // Shared by the two threads.
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::deque<Addressed> inputs_;
+  int inputsTaken_ = 0;
+  bool quitting_ = false;
+  bool abandoned_ = false;  ///< Qt's thread is waiting in the destructor and runs nothing more.
+
+  std::thread thread_;
+};
+
+}  // namespace tq::desktop

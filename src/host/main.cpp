@@ -1,0 +1,157 @@
+#include <QApplication>
+
+#include <filesystem>
+#include <iomanip>
+#include <iostream>
+#include <optional>
+
+#include "desktop/theme.h"
+#include "host/main_window.h"
+#include "host/sample_data.h"
+#include "platform/classes/settings.h"
+#include "platform/dv55/dv55.h"
+#include "platform/dv55/globals.h"
+#include "platform/kvx55/security.h"
+#include "platform/sql/connection.h"
+#include "tqco4/tqco4.h"
+
+namespace {
+
+using namespace tq;
+
+constexpr const char* kUsage = R"(Uso: tqco4 [--database ARCHIVO|URL] [--demo] [--open NOMBRE]
+     tqco4 --init [--database ARCHIVO|URL] [--demo]
+
+  --database  Un archivo SQLite o una URL postgresql://. Debe existir, salvo con --init.
+              Sin esta opción se usa un archivo en la carpeta de datos del usuario.
+  --demo      Usa una base de datos aparte, con datos de ejemplo.
+  --open      Abre directamente una entrada del menú, como TQCO4:BRWPCR.
+  --init      Crea el esquema y termina. No necesita pantalla.
+  --help      Muestra esta ayuda y las entradas del menú.
+  --version   Muestra la versión.
+)";
+
+struct UsageError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+struct Options {
+  std::optional<std::string> database;
+  const host::MenuEntry* entry = nullptr;
+  bool demo = false;
+  bool init = false;
+  bool help = false;
+  bool version = false;
+};
+
+Options parse(const std::vector<std::string>& arguments) {
+  Options options;
+  for (auto argument = arguments.begin(); argument != arguments.end(); ++argument) {
+    const std::string& option = *argument;
+    const auto value = [&]() -> const std::string& {
+      if (++argument == arguments.end() || argument->empty())
+        throw UsageError("Falta el valor de " + option + ".");
+      return *argument;
+    };
+    if (option == "--database") {
+      options.database = value();
+    } else if (option == "--open") {
+      options.entry = host::findMenuEntry(value());
+      if (options.entry == nullptr)
+        throw UsageError("El menú no tiene la entrada que pide --open.");
+    } else if (option == "--demo") {
+      options.demo = true;
+    } else if (option == "--init") {
+      options.init = true;
+    } else if (option == "--help") {
+      options.help = true;
+    } else if (option == "--version") {
+      options.version = true;
+    } else {
+      // It may be a misplaced URL, password and all: only an option's name is repeated.
+      throw UsageError(option.starts_with("--")
+                           ? "Opción desconocida: " + option.substr(0, option.find('='))
+                           : "Sobra un argumento.");
+    }
+  }
+  if (options.demo && options.database && !options.init) {
+    throw UsageError(
+        "--demo usa su propia base de datos; con --database solo vale junto a --init.");
+  }
+  return options;
+}
+
+void printHelp() {
+  std::cout << kUsage;
+  for (const host::MenuSection& section : host::menu()) {
+    std::cout << '\n' << section.title << '\n';
+    for (const host::MenuEntry& entry : section.entries) {
+      std::cout << "  " << std::left << std::setw(18) << entry.name << entry.title << '\n';
+    }
+  }
+}
+
+std::string locationOf(const Options& options) {
+  if (options.database) return *options.database;
+  const std::string folder = userFolder("XDG_DATA_HOME", ".local/share");
+  std::filesystem::create_directories(folder);
+  return folder + (options.demo ? "/demo.db" : "/tqco4.db");
+}
+
+bool create(const std::string& location, bool withSampleData) {
+  return createDatabase(location, [=] {
+    foundSecurity();
+    if (withSampleData) host::addSampleData();
+  });
+}
+
+int showWindows(const Options& options, const std::string& location, char* programName) {
+  if (options.database) {
+    openDatabase(location);
+  } else {
+    create(location, options.demo);
+  }
+  const bool userIsKnown = signIn();
+
+  int argumentCount = 1;
+  const QApplication application(argumentCount, &programName);
+  desktop::applyTheme();
+  TQCO4::INIT(nullptr, nullptr);
+  {
+    host::MainWindow window(KVX::USUARIO, userIsKnown, sql::describe(location));
+    window.show();
+    if (options.entry != nullptr) window.open(*options.entry);
+    QApplication::exec();
+  }
+  TQCO4::KILL();
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string location;
+  try {
+    const Options options = parse({argv + 1, argv + argc});
+    if (options.help) {
+      printHelp();
+    } else if (options.version) {
+      std::cout << "tqco4 " << KVX::CNFOPCION << '\n';
+    } else if (location = locationOf(options); options.init) {
+      std::cout << (create(location, options.demo) ? "Esquema creado en " : "Ya tenía el esquema: ")
+                << sql::describe(location) << '\n';
+    } else {
+      return showWindows(options, location, argv[0]);
+    }
+    return 0;
+  } catch (const UsageError& error) {
+    std::cerr << "tqco4: " << error.what() << "\n\n" << kUsage;
+    return 2;
+  } catch (const sql::Error& error) {
+    std::cerr << "tqco4: " << sql::describe(location) << ": " << error.what() << ' ' << error.detail
+              << '\n';
+  } catch (const std::exception& error) {
+    std::cerr << "tqco4: " << error.what() << '\n';
+  }
+  return 1;
+}
