@@ -1,0 +1,178 @@
+// The Qt display, worked with real key and mouse events.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+
+#include "desktop/theme.h"
+#include "host/main_window.h"
+#include "platform/runtime/text.h"
+#include "support/fixtures.h"
+
+namespace tq::test {
+namespace {
+
+class Desktop : public DatabaseTest {
+ protected:
+  Desktop() {
+    setenv("QT_QPA_PLATFORM", "offscreen:configfile=" TQCO4_SOURCE_DIR "/tests/support/screen.json",
+           1);
+    application_.emplace(argumentCount_, &programName_);
+    desktop::applyTheme();
+    execute(
+        "INSERT INTO HABT VALUES ('DIR', 'Directivas', 25), ('TEC', 'Técnicas', 10);"
+        "INSERT INTO HAB VALUES ('ANDA', 'Ventas', 'TEC'), ('LIDE', 'Dirección', 'DIR')");
+  }
+
+  void open(void (*procedure)()) {
+    session_ =
+        std::make_unique<desktop::Session>(procedure, desktop::Session::Listener{[] {}, [] {}});
+    settle();
+  }
+
+  void settle() {
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !session_->isBusy(); }, 60000));
+  }
+  desktop::WindowView& front() const { return *session_->front(); }
+  const ControlState& control(const char* name) const {
+    return *findControl(front().state().body, name);
+  }
+  QTableView& list() const { return *front().findChild<QTableView*>("?BROWSE:1"); }
+  std::string highlighted() const {
+    const ListState& rows = control("?BROWSE:1").list;
+    return rows.rows.at(rows.highlighted)->cells[0];
+  }
+
+  void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    QTest::keyClick(front().windowHandle(), key, modifiers);
+    settle();
+  }
+
+ private:
+  int argumentCount_ = 1;
+  char* programName_ = program_invocation_name;
+  std::optional<QApplication> application_;
+  std::unique_ptr<desktop::Session> session_;
+};
+
+TEST_F(Desktop, TabbingOutOfAnUnknownCodeOpensItsList) {
+  open(CO4::BRWHAB);
+  press(Qt::Key_Insert);
+  auto* type = front().findChild<QLineEdit*>("?HAB:TIPOCOMP");
+  QTest::mouseClick(type, Qt::LeftButton);
+  settle();
+  EXPECT_EQ(front().findChild<QLabel*>("status")->text(), "Tipo");
+  press(Qt::Key_T, Qt::ShiftModifier);
+  press(Qt::Key_Tab);
+  ASSERT_EQ(front().state().id, "Tqco4:BrwHABT");
+
+  const QPoint row = list().visualRect(list().model()->index(0, 1)).center();
+  QTest::mouseClick(list().viewport(), Qt::LeftButton, {}, row);
+  QTest::mouseDClick(list().viewport(), Qt::LeftButton, {}, row);
+  settle();
+  EXPECT_EQ(type->text(), "DIR");
+}
+
+TEST_F(Desktop, TypingAheadThroughWindowsThatAreNotOpenYetLosesNothing) {
+  open(CO4::BRWHAB);
+  {
+    const Turn keepsTheProcedureBusy;
+    QTest::keyClick(&front(), Qt::Key_I, Qt::AltModifier);
+    QTest::keyClicks(&front(), "NUEVA\tTecleada a ciegas\tT\t\r");
+    QTest::keyClick(&front(), Qt::Key_Tab);
+    QTest::keyClick(&front(), Qt::Key_Space);
+  }
+  settle();
+  EXPECT_EQ(query("SELECT * FROM HAB WHERE HABILIDAD > 'M'"), Lines{"NUEV|Tecleada a ciegas|TEC"});
+  EXPECT_EQ(highlighted(), "NUEV");
+}
+
+TEST_F(Desktop, TheHotKeysAndTheHistoryKeyArrive) {
+  open(CO4::BRWHAB);
+  press(Qt::Key_F11, Qt::AltModifier);
+  EXPECT_EQ(front().windowTitle(), "Ayuda");
+  press(Qt::Key_Escape);
+  press(Qt::Key_F12, Qt::AltModifier);
+  press(Qt::Key_S);
+  EXPECT_EQ(front().state().id, "KVX045");
+
+  for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Return, Qt::Key_Insert})
+    press(key);
+  press(Qt::Key_QuoteLeft, Qt::ControlModifier);
+  EXPECT_EQ(front().findChild<QLineEdit*>("?HAB:HABILIDAD")->text(), "ANDA");
+}
+
+TEST_F(Desktop, AHeaderClickSortsAndTheRightClickMenuPressesTheButtons) {
+  open(CO4::BRWHAB);
+  QHeaderView& header = *list().horizontalHeader();
+  const QPoint description(header.sectionViewportPosition(1) + 20, 10);
+  for (const auto& [modifier, first] :
+       {std::pair{Qt::NoModifier, "LIDE"}, {Qt::ShiftModifier, "ANDA"}}) {
+    QTest::mouseClick(header.viewport(), Qt::LeftButton, modifier, description);
+    settle();
+    EXPECT_EQ(list().model()->index(0, 0).data().toString(), first);
+  }
+
+  press(Qt::Key_Menu);
+  list().findChild<QMenu*>()->actions().at(1)->trigger();
+  settle();
+  EXPECT_EQ(control("?HAB:HABILIDAD").value, "ANDA");
+}
+
+TEST_F(Desktop, ScrollingReadsOnWithoutMovingTheHighlight) {
+  std::vector<Record> rows;
+  for (int number = 0; number < 500; ++number) rows.push_back({zeroFilled(number, 4), "", 0.0});
+  HABT.add(rows);
+  open(TQCO4::BRWHABT);
+  const auto topRow = [&] { return list().indexAt({5, 5}).data().toString().toStdString(); };
+  for (int step = 0; step < 450; ++step) {
+    list().verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    settle();
+  }
+  EXPECT_EQ(topRow(), "0450");
+  press(Qt::Key_Down);
+  EXPECT_EQ(highlighted(), "0001");
+  EXPECT_LE(topRow(), "0001");
+}
+
+TEST_F(Desktop, ClosingTheProgramAsksBeforeTypedWorkIsLost) {
+  host::MainWindow program("ana", true, "prueba");
+  program.show();
+  const auto shown = [](const QString& name) {
+    QWidget* found = nullptr;
+    const bool appeared = QTest::qWaitFor(
+        [&] {
+          for (QWidget* window : QApplication::topLevelWidgets())
+            found = window->objectName() == name ? window : found;
+          return found != nullptr;
+        },
+        60000);
+    return appeared ? static_cast<desktop::WindowView*>(found)
+                    : throw std::logic_error("no such window");
+  };
+  program.findChild<QAbstractButton*>("TQCO4:BRWHABT")->click();
+  program.findChild<QAbstractButton*>("CO4:BRWHAB")->click();
+  const QPointer other = shown("Tqco4:BrwHABT");
+  QTest::keyClick(shown("co4:BrwHAB"), Qt::Key_Insert);
+  const QPointer form = shown("co4:FrmHAB");
+  QTest::keyClicks(form, "X");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form->state().unsaved; }, 60000));
+
+  for (const auto answer : {QMessageBox::No, QMessageBox::Yes}) {
+    ASSERT_TRUE(program.isVisible() && form && other);
+    QTimer::singleShot(0, [&] { program.findChild<QMessageBox*>()->button(answer)->click(); });
+    program.close();
+    QTest::qWait(20);
+  }
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !program.isVisible(); }, 60000));
+  EXPECT_FALSE(form || other);
+}
+
+}  // namespace
+}  // namespace tq::test

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "platform/runtime/date.h"
+#include "platform/runtime/picture.h"
+#include "platform/runtime/text.h"
+
+namespace tq {
+namespace {
+
+TEST(Text, CountsAndCutsByCharacter) {
+  EXPECT_EQ(length("añejo😀"), 6U);
+  EXPECT_EQ(cut("ñañá😀x", 5), "ñañá😀");
+  EXPECT_EQ(cut("ñañá", 1), "ñ");
+  EXPECT_EQ(padded("é", 3), "é  ");
+  EXPECT_EQ(upper("peña ÷ acción"), "PEÑA ÷ ACCIÓN");
+  EXPECT_EQ(toWindows1252("ñ€😀z"), "\xF1\x80?z");
+}
+
+TEST(Dates, AreDayNumbersThatPackAndTravelAsSqlText) {
+  const Day day = *dayNumber({2024, 2, 29});
+  EXPECT_EQ(sqlDate(day + 1), "20240301");
+  EXPECT_EQ(fromSqlDate("2024-02-29"), day);
+  EXPECT_EQ(packedDate(day), 0x07E8021DU);
+  EXPECT_EQ(packedDate(0), 0U);
+  EXPECT_GT(*dayNumber({1900, 1, 1}), 0);
+  EXPECT_FALSE(dayNumber({2023, 2, 29}));
+  EXPECT_EQ(timeOfDay(8, 0), 2880001);
+}
+
+TEST(Picture, Shows) {
+  const std::int64_t day = *dayNumber({2024, 3, 5});
+  const std::tuple<const char*, Value, const char*> cases[] = {
+      {"@s4", "añejo", "añej"},
+      {"@n10.2", 100.0, "100.00"},
+      {"@n-7.2", -12.5, "-12.50"},
+      {"@n7.3", -0.0001, "0.000"},
+      {"@n3", 123456.0, "123456"},
+      {"@n04", std::int64_t{98}, "0098"},
+      {"@N2", "07", "7"},
+      {"@d6.", day, "05.03.2024"},
+      {"@D6.", std::int64_t{0}, ""},
+      {"@D06", day, "05/03/2024"},
+      {"@D12", day, "20240305"},
+      {"@t1", std::int64_t{2880001}, "08:00"},
+      {"@t1", std::int64_t{2880001 + 18 * 360000}, "26:00"},
+  };
+  for (const auto& [picture, value, shown] : cases)
+    EXPECT_EQ(Picture(picture).format(value), shown) << picture;
+}
+
+TEST(Picture, ParsesWhatItCanShowAndRefusesTheRest) {
+  setClock([] { return Moment{*dayNumber({2024, 3, 5}), 1}; });
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      {"@s4", "ab  ", "ab"},
+      {"@n10.2", "12,5", "12.50"},
+      {"@n10.2", "-.5", "-0.50"},
+      {"@n3", "-999", "-999"},
+      {"@n3", "", "0"},
+      {"@n3", "1000", nullptr},
+      {"@n-7.2", "1000", nullptr},
+      {"@n6", "1.000", nullptr},
+      {"@n10.2", "1.234,5", nullptr},
+      {"@n6", "12a", nullptr},
+      {"@n6", "-", nullptr},
+      {"@d6.", "5/3/24", "05.03.2024"},
+      {"@d6.", "050370", "05.03.1970"},
+      {"@d6.", "29022024", "29.02.2024"},
+      {"@d6.", " ", ""},
+      {"@d6.", "31.02.2024", nullptr},
+      {"@d6.", "1.1.202", nullptr},
+      {"@d6.", "1.257.2024", nullptr},
+      {"@D12", "20240305", "20240305"},
+      {"@t1", "830", "08:30"},
+      {"@t1", "0", "00:00"},
+      {"@t1", "23:59", "23:59"},
+      {"@t1", "25:00", nullptr},
+      {"@t1", "8:5", nullptr},
+  };
+  for (const auto& [notation, typed, shown] : cases) {
+    const Picture picture(notation);
+    const std::optional<Value> value = picture.parse(typed);
+    EXPECT_EQ(value ? picture.format(*value) : "refused", shown != nullptr ? shown : "refused")
+        << notation << ' ' << typed;
+  }
+  setClock({});
+}
+
+}  // namespace
+}  // namespace tq

@@ -1,0 +1,77 @@
+// tqco4-screenshots FOLDER [MENU-ENTRY...]
+// Draws every window that the menu leads to, on the sample data, into FOLDER/<identifier>.png.
+
+#include <QApplication>
+#include <QDir>
+
+#include <iostream>
+
+#include "desktop/theme.h"
+#include "desktop/window_view.h"
+#include "host/sample_data.h"
+#include "platform/runtime/text.h"
+#include "support/scratch_database.h"
+#include "support/tour.h"
+#include "tqco4/tqco4.h"
+
+using namespace tq;
+
+namespace {
+
+void draw(const test::ScriptedUser& user, const std::string& path) {
+  desktop::WindowView view(
+      user.screen().back(), [](const Input&) {}, nullptr);
+  view.show();
+  view.activateWindow();
+  QApplication::processEvents();
+  view.grab().save(desktop::qt(path));
+  std::cout << path << ' ' << view.width() << 'x' << view.height() << '\n';
+}
+
+/// Every tab of a form; of a list, whose tabs only change its order, the first.
+void drawWindow(test::ScriptedUser& user, const std::string& folder) {
+  const std::string stem = folder + "/" + upper(replaced(user.front(), ":", "_"));
+  draw(user, stem + ".png");
+  const ControlState* found = findControl(user.window().body, "?CURRENTTAB");
+  if (found == nullptr || found->children.back().kind != Kind::Tab) return;
+  const ControlState sheet = *found;
+  for (std::size_t tab = 1; tab < sheet.children.size(); ++tab) {
+    user.choose(sheet.name, sheet.children[tab].text);
+    draw(user, stem + "-" + std::to_string(tab + 1) + ".png");
+  }
+  user.choose(sheet.name, sheet.children.front().text);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+  if (argc < 2) throw std::runtime_error("usage: tqco4-screenshots FOLDER [MENU-ENTRY...]");
+  const std::string folder = argv[1];
+  const test::Lines wanted(argv + 2, argv + argc);
+  const test::ScratchFolder home;
+  setenv("XDG_CONFIG_HOME", home.path().c_str(), 1);
+  setenv("XDG_RUNTIME_DIR", home.path().c_str(), 1);
+  setenv("QT_QPA_PLATFORM", "offscreen:configfile=" TQCO4_SOURCE_DIR "/tests/support/screen.json",
+         1);
+  setenv("QT_LOGGING_RULES", "default.warning=false", 1);
+  const QApplication application(argc, argv);
+  desktop::applyTheme();
+  QDir().mkpath(desktop::qt(folder));
+
+  const test::ScratchDatabase database;
+  host::addSampleData();
+  TQCO4::INIT(nullptr, nullptr);
+  test::ScriptedUser user;
+  test::Lines seen;
+  for (const host::MenuSection& section : host::menu()) {
+    for (const host::MenuEntry& entry : section.entries) {
+      if (!wanted.empty() && std::find(wanted.begin(), wanted.end(), entry.name) == wanted.end())
+        continue;
+      test::tour(user, entry, seen, [&] { drawWindow(user, folder); });
+    }
+  }
+  return 0;
+} catch (const std::exception& error) {
+  std::cerr << error.what() << '\n';
+  return 1;
+}
