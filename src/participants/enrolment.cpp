@@ -1,0 +1,58 @@
+#include "participants/enrolment.h"
+
+#include "platform/dv55/tables.h"
+#include "skeleton/made_up_number.h"
+
+namespace tq {
+namespace {
+
+/// A field of the snapshot, with the fields that it copies.
+struct Datum {
+  Text& copy;
+  const Text& ofEmployee;
+  const Text* ofApplicant = nullptr;
+};
+
+std::vector<Datum> snapshot() {
+  return {
+      {EHC.DATO_PER01, EMP.CODPER1},
+      {EHC.DATO_PER02, EMP.CODPER2},
+      {EHC.DATO_PER03, EMP.DATOPER01, &SOL.DATOPER01},
+      {EHC.DATO_PER04, EMP.DATOPER02, &SOL.DATOPER02},
+      {EHC.DATO_PER05, EMP.DATOPER03, &SOL.DATOPER03},
+      {EHC.DATO_PER06, EMP.DATOPER04, &SOL.DATOPER04},
+      {EHC.DATO_PER07, EMP.DATOPER05, &SOL.DATOPER05},
+      {EHC.DATO_PER08, EMP.DATOPER06, &SOL.DATOPER06},
+      {EHC.DATO_PER09, EMP.DATOPER07, &SOL.DATOPER07},
+      {EHC.DATO_PER10, EMP.DATOPER08, &SOL.DATOPER08},
+      {EHC.DATO_PER11, EMP.DATOPER09, &SOL.DATOPER09},
+      {EHC.DATO_PER12, EMP.DATOPER10, &SOL.DATOPER10},
+      {EHC.DATO_PER13, EMP.DATOPER11, &SOL.DATOPER11},
+      {EHC.DATO_PER14, EMP.DATOPER12, &SOL.DATOPER12},
+      {EHC.DATO_PER15, EMP.DATOPER13, &SOL.DATOPER13},
+      {EHC.DATO_PER16, EMP.DATOEMP},
+      {EHC.APELLIDO, EMP.APELLIDO, &SOL.APELLIDO},
+      {EHC.NOMBRE, EMP.NOMBRE, &SOL.NOMBRE},
+  };
+}
+
+}  // namespace
+
+bool readProgrammeOrMakeUpNumber() {
+  PCR.clear();
+  PCR.CURSO = EHC.CURSO;
+  PCR.CNSPCR = EHC.CNSPCR;
+  if (PCR.PCRLLAVE.fetch()) return true;
+  EHC.CNSPCR = "M" + madeUpNumber();
+  return false;
+}
+
+void fillSnapshot(Category source) {
+  for (const auto& [copy, ofEmployee, ofApplicant] : snapshot()) {
+    if (!copy.blank()) continue;
+    if (source == Category::Employee) copy = ofEmployee;
+    if (source == Category::Applicant && ofApplicant != nullptr) copy = *ofApplicant;
+  }
+}
+
+}  // namespace tq

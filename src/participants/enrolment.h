@@ -1,0 +1,16 @@
+// What every form that writes an enrolment does to it before it is saved.
+#pragma once
+
+#include "skeleton/persons.h"
+
+namespace tq {
+
+/// Reads the programme of the enrolment in EHC into PCR. If there is none, the enrolment gets a new
+/// "M" number, PCR is clear but for the key that was looked for, and the answer is false.
+bool readProgrammeOrMakeUpNumber();
+
+/// Fills the blank fields of the enrolment's copy of its person, from the employee in EMP or the
+/// applicant in SOL. Nothing is kept of a beneficiary.
+void fillSnapshot(Category source);
+
+}  // namespace tq
