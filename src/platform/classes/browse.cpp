@@ -111,6 +111,13 @@ Browse& Browse::childOf(Browse& parent, FieldList codes) {
   return *this;
 }
 
+Browse& Browse::childOf(Table& owner, FieldList codes) {
+  owner_ = &owner;
+  view_.rangeFields = fieldsOf(codes);
+  view_.rangeValues.assign(codes.size(), Null{});
+  return *this;
+}
+
 Browse& Browse::filter(std::string condition) {
   view_.filter = clip(condition);
   return *this;
@@ -221,6 +228,13 @@ bool Browse::applyRange() {
   return std::exchange(view_.rangeValues, key) != key;
 }
 
+bool Browse::lacksParent() const {
+  if (parent_ != nullptr) return parent_->empty();
+  const auto blank = [](const Value& code) { return isBlank(textOf(code)); };
+  return owner_ != nullptr &&
+         std::all_of(view_.rangeValues.begin(), view_.rangeValues.end(), blank);
+}
+
 void Browse::fill(const Record& record) const {
   for (const Browse* above = parent_; above != nullptr; above = above->parent_) above->restoreRow();
   view_.table.restore(record);
@@ -254,11 +268,15 @@ Record Browse::positionOf(const Record& record) const {
 /// Reads the list afresh: at a record's place, or from the top.
 void Browse::show(const std::optional<Record>& near) {
   window_.touch();
-  if (parent_ != nullptr && parent_->empty()) return cursor_.clear();
+  if (lacksParent()) return cursor_.clear();
   cursor_.goTo(near ? positionOf(*near) : Record());
 }
 
 void Browse::open(const Record& primed) {
+  if (owner_ != nullptr) {
+    window_.keep(*owner_);
+    view_.rangeValues = valuesOf(owner_->uniqueKey().components());
+  }
   applyRange();
   applyOrder();
   Table& table = view_.table;
@@ -334,7 +352,7 @@ void Browse::forEachRow(const std::function<void()>& visit) {
 bool Browse::allows(Request request) const {
   if (!action_ || window_.request() == Request::View || switchedOff_.contains(request))
     return false;
-  return request == Request::Insert ? parent_ == nullptr || !parent_->empty() : !empty();
+  return request == Request::Insert ? !lacksParent() : !empty();
 }
 
 void Browse::act(Request request) {
@@ -481,7 +499,7 @@ bool Browse::seekText(const std::string& text) {
 
 void Browse::locate() {
   const Controls& entries = order().locators;
-  if (view_.order.empty() || (parent_ != nullptr && parent_->empty())) return;
+  if (view_.order.empty() || lacksParent()) return;
 
   Record values;
   if (headerSort_.empty()) {
