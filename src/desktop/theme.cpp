@@ -18,7 +18,7 @@ constexpr const char* kStyleSheet = R"(
   QLabel[role="prompt"], QLabel[role="note"] { color: #5B6677; }
   QLabel[role="value"] { color: #1F2937; font-weight: 600; }
   QLabel[role="section"] { color: #1D5FC2; font-weight: 600; padding: 6px 0 4px 0;
-                           border-bottom: 1px solid #E4E8ED; }
+                           border: none; border-bottom: 1px solid #E4E8ED; }
   QLabel[role="title"] { font-size: 17pt; font-weight: 600; }
   QLabel[role="notice"] { color: #C62828; font-weight: 600; }
   QLabel:disabled { color: #A3ABB7; }
