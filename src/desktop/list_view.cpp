@@ -209,6 +209,7 @@ ListView::ListView(const ControlState& control, Send send,
   setSelectionMode(NoSelection);
   setShowGrid(false);
   setAutoScroll(false);
+  setAttribute(Qt::WA_InputMethodEnabled);  // For accented letters typed on the list.
   setHorizontalScrollMode(ScrollPerPixel);
   setVerticalScrollMode(ScrollPerItem);
   verticalHeader()->hide();
@@ -338,6 +339,13 @@ void ListView::resizeEvent(QResizeEvent* event) {
   updateGeometries();
   if (state_.highlighted >= 0)
     scrollTo(model_->index(state_.highlighted, std::max(0, columnAt(0))));
+}
+
+// A scroll bar that comes up before the list is on the screen takes its room without a resize.
+void ListView::showEvent(QShowEvent* event) {
+  QTableView::showEvent(event);
+  fitColumns();
+  updateGeometries();
 }
 
 void ListView::paintEvent(QPaintEvent* event) {

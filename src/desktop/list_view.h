@@ -30,6 +30,7 @@ class ListView final : public QTableView {
   void mouseMoveEvent(QMouseEvent* /*event*/) override {}
   void contextMenuEvent(QContextMenuEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
