@@ -36,6 +36,12 @@ void FormWindow::describe(const Key& key, FieldList codes) {
   descriptions_.push_back({&key, fieldsOf(codes)});
 }
 
+std::string FormWindow::actionMessage(std::string_view inserting, std::string_view changing) const {
+  if (request() == Request::View) return "View Record";
+  if (!edits()) return {};
+  return std::string(request() == Request::Insert ? inserting : changing);
+}
+
 Response FormWindow::call(const Procedure& procedure, Request request) {
   const KeptRecord typedWork(table_);
   return Window::call(procedure, request);

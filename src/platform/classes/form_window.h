@@ -36,6 +36,9 @@ class FormWindow : public Window {
   /// Keeps a table's buffer on the row that these fields name (or clear), to show its description.
   void describe(const Key& key, FieldList codes);
 
+  /// What the form is doing, for its title or its status bar. Blank for a delete, which asks.
+  std::string actionMessage(std::string_view inserting, std::string_view changing) const;
+
   Table& table() const { return table_; }
   /// The record as the form received it.
   const Record& received() const { return received_; }
