@@ -70,14 +70,27 @@ Editor lineEditor(const ControlState& control, const Send& send) {
           }};
 }
 
+/// As in an entry, what has just been typed or pasted is what does not fit, never the text's end.
+void dropExcess(QPlainTextEdit& edit, int width) {
+  const qsizetype excess = edit.toPlainText().toUcs4().size() - width;
+  if (excess <= 0) return;
+  const QSignalBlocker notTheUser(edit);
+  QTextCursor caret = edit.textCursor();
+  caret.joinPreviousEditBlock();
+  for (qsizetype count = 0; count < excess; ++count) caret.deletePreviousChar();
+  caret.endEditBlock();
+}
+
 Editor textEditor(const ControlState& control, const Send& send) {
   class TextBox final : public QPlainTextEdit {
     QSize sizeHint() const override { return {420, 110}; }
   };
   auto* edit = new TextBox;
-  QObject::connect(edit, &QPlainTextEdit::textChanged, [edit, send, name = control.name] {
-    send({Type::Edit, name, edit->toPlainText().toStdString()});
-  });
+  QObject::connect(edit, &QPlainTextEdit::textChanged,
+                   [edit, send, name = control.name, width = widthOf(control)] {
+                     dropExcess(*edit, width);
+                     send({Type::Edit, name, edit->toPlainText().toStdString()});
+                   });
   return {edit, [edit](const ControlState& state) {
             if (edit->toPlainText() != qt(state.value)) {
               const QSignalBlocker notTheUser(edit);

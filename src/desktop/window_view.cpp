@@ -11,6 +11,7 @@
 #include <QTabBar>
 
 #include "desktop/theme.h"
+#include "platform/runtime/text.h"
 
 namespace tq::desktop {
 namespace {
@@ -310,10 +311,10 @@ void WindowView::update(const Part& part, const ControlState& control) {
 
 void WindowView::showStatus() {
   const ControlState* control = focusedControl();
-  const std::string& usual =
-      control != nullptr && !control->status.empty() ? control->status : state_->status;
+  std::vector<std::string> usual{state_->status, control != nullptr ? control->status : ""};
+  std::erase(usual, "");
   restyle(*status_, "role", state_->notice.empty() ? "note" : "notice");
-  status_->setText(qt(state_->notice.empty() ? usual : state_->notice));
+  status_->setText(qt(state_->notice.empty() ? join(usual, " · ") : state_->notice));
 }
 
 void WindowView::placeCursor() {
