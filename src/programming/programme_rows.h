@@ -1,0 +1,22 @@
+// The statements that reach a programme's rows in a table that hangs off it.
+#pragma once
+
+#include "platform/dv55/tables.h"
+#include "platform/tqlq/tqlq.h"
+
+namespace tq {
+
+/// The condition met by the table's rows for this course and the programme number in PCR.
+inline std::string ofProgramme(const Table& table, std::string_view course = PCR.CURSO) {
+  return " " + table.label() + ".CURSO = " + FNSQLFMT(course) + " AND  " + table.label() +
+         ".CNSPCR = " + FNSQLFMT(PCR.CNSPCR);
+}
+
+inline void deleteWhere(Table& table, const std::string& condition) {
+  table.passThrough(" DELETE FROM " + table.label() + "  WHERE " + condition);
+}
+
+/// The first and the last day both count. 0 or less if the last is blank or comes first.
+inline int daysOfProgramme() { return PCR.FECHAFINAL - PCR.FECHAINI + 1; }
+
+}  // namespace tq

@@ -1,0 +1,125 @@
+// A programme's timetable: its generator, and the form of one class day.
+
+#include <algorithm>
+
+#include "platform/runtime/message.h"
+#include "platform/runtime/text.h"
+#include "programming/programme_rows.h"
+#include "skeleton/form.h"
+#include "skeleton/set_work.h"
+#include "tqco4/programming.h"
+
+using namespace tq;
+
+namespace {
+
+// Rows are numbered 00001, 00006, 00011... as far as five digits go.
+constexpr int kFirstNumber = 1;
+constexpr int kNumberStep = 5;
+constexpr int kMostDays = 20'000;
+
+constexpr TimeOfDay kClassStart = timeOfDay(8, 0);
+
+std::string timetableQuery(std::string_view course) {
+  return " SELECT * FROM HCU  WHERE " + ofProgramme(HCU, course) + " ORDER BY HCU.FECHAINI";
+}
+
+/// Fills the buffer with a class of the programme in PCR.
+void primeClass(std::string_view course, std::int64_t number, Day day) {
+  HCU.clear();
+  HCU.CURSO = course;
+  HCU.CNSPCR = PCR.CNSPCR;
+  HCU.CNSHCU = zeroFilled(number, 5);
+  HCU.FECHAINI = day;
+  HCU.HORAINI = kClassStart;
+  HCU.HORAFIN.set(kClassStart + std::int64_t{PCR.HORSDIA} * kHour);
+}
+
+bool refuseUnusableDates() {
+  const char* fault = PCR.FECHAINI.blank()            ? "no tiene fecha inicial"
+                      : daysOfProgramme() > kMostDays ? "dura más de 20.000 días"
+                                                      : nullptr;
+  if (fault == nullptr) return false;
+  message(std::string("No se generaron los horarios: la programación ") + fault + ".",
+          "Proceso no Continuado", Icon::Information);
+  return true;
+}
+
+/// Every calendar day has its class, week-ends included.
+void addDailyClasses() {
+  std::vector<Record> classes;
+  for (int day = 0; day < daysOfProgramme(); ++day) {
+    primeClass(CUR.CURSO, kFirstNumber + day * kNumberStep, PCR.FECHAINI + day);
+    classes.push_back(HCU.record());
+  }
+  HCU.add(classes);
+}
+
+void proposeNextClass() {
+  int classes = 0;
+  Day latest = 0;
+  std::int64_t highest = 0;
+  orStop([] { HCU.passThrough(timetableQuery(PCR.CURSO)); });
+  for (; HCU.next(); ++classes) {
+    latest = std::max<Day>(latest, HCU.FECHAINI);
+    highest = std::max(highest, wholeNumber(HCU.CNSHCU));
+  }
+
+  const bool tooMany = classes > std::max(daysOfProgramme(), 0);
+  if (tooMany) message("Excede nro de Dias", "Revise fechaIncial y Final", Icon::Question);
+  if (highest == 0) return primeClass(PCR.CURSO, kFirstNumber, PCR.FECHAINI);
+  const Day lastDay = std::max<Day>(PCR.FECHAINI, PCR.FECHAFINAL);
+  primeClass(PCR.CURSO, highest + kNumberStep, tooMany ? lastDay : latest + 1);
+}
+
+/// The blanked day stays refused, so it cannot be saved.
+bool dayIsInProgramme() {
+  if (!HCU.FECHAINI.blank() && HCU.FECHAINI >= PCR.FECHAINI && HCU.FECHAINI <= PCR.FECHAFINAL) {
+    return true;
+  }
+  message("Fecha No esta en Rango ", "Revise", Icon::Information);
+  HCU.FECHAINI.clear();
+  return false;
+}
+
+bool endIsNotBeforeStart() {
+  if (HCU.HORAFIN >= HCU.HORAINI) return true;
+  message("Hora final no puede ser menor que Hora Inicial", "Error", Icon::Information);
+  return false;
+}
+
+}  // namespace
+
+void O_CREAHCU() {
+  if (refuseUnusableDates()) return;
+  bool exists = false;
+  if (!orStop([&] { exists = HCU.passThroughFirst(timetableQuery(CUR.CURSO)); })) return;
+  if (exists && !confirmed("Existe Horarios de Curso - Regenera ?",
+                           "Genercion de Horarios de Curso", "Horarios de Curso NO Regenerados")) {
+    return;
+  }
+  allOrStop([&] {
+    if (exists) deleteWhere(HCU, ofProgramme(HCU, CUR.CURSO));
+    addDailyClasses();
+  });
+}
+
+void CO4::FRMHCU() {
+  FullForm form(HCU, {.id = "Co4:FrmHCU", .caption = "Registro horario curso", .mnemonics = true});
+  form.tab(
+      "Horario",
+      {
+          display("Curso :", HCU.CURSO, "@s20"),
+          row({display("Programacion :", HCU.CNSPCR, "@s20"), display(HCU.CNSHCU, "@s20")}),
+          row({entry("Dia :", HCU.FECHAINI, "@d6.")
+                   .tip("Fecha inicial del curso")
+                   .readOnly()
+                   .check(dayIsInProgramme),
+               calendarButton("?Button4")}),
+          entry("Hora Inicio :", HCU.HORAINI, "@t1").tip("Hora Inicio (HHMM)"),
+          entry("Hora Fin :", HCU.HORAFIN, "@t1").tip("Hora Fin (HHMM)").check(endIsNotBeforeStart),
+      });
+  form.calendar(HCU.FECHAINI, "?Button4");
+  form.onInsert(proposeNextClass);
+  form.run();
+}
