@@ -100,6 +100,8 @@ class Browse {
   // While the window is open.
 
   bool empty() const { return !cursor_.highlighted(); }
+  /// The highlighted row as the user sees it; an action finds it in the buffer as it is now.
+  Record asShown() const { return cursor_.highlighted()->record; }
   /// Reads this list and its dependants again, keeping their highlighted rows where they remain.
   void reload();
   /// Makes each row of the list current in turn, however many there are.

@@ -69,9 +69,7 @@ void FormWindow::shown() {
 }
 
 bool FormWindow::remove() {
-  const Answer answer = message("¿Desea borrar este registro?", identity().caption, Icon::Question,
-                                {Answer::Yes, Answer::No}, Answer::No);
-  if (answer != Answer::Yes) return false;
+  if (!confirmsDelete()) return false;
   table_.restore(received_);
   return attempt(
       "No se borró el registro.", [&] { table_.remove(received_); }, &table_);

@@ -136,6 +136,11 @@ void Window::loop() {
   }
 }
 
+bool Window::confirmsDelete() const {
+  return message("¿Desea borrar este registro?", identity_.caption, Icon::Question,
+                 {Answer::Yes, Answer::No}, Answer::No) == Answer::Yes;
+}
+
 bool Window::attempt(const std::string& outcome, const std::function<void()>& work,
                      const Table* table) {
   try {

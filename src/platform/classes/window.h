@@ -71,6 +71,9 @@ class Window {
   /// Has a row chosen in a list; it is then current in its table's buffer.
   bool select(const Procedure& list) { return call(list, Request::Select) == Response::Completed; }
 
+  /// The question that comes before a row is deleted.
+  bool confirmsDelete() const;
+
   /// Runs `work`. If it fails, tells the user `outcome` and why, and answers false.
   bool attempt(const std::string& outcome, const std::function<void()>& work,
                const Table* table = nullptr);
