@@ -4,8 +4,11 @@
 #include <QClipboard>
 #include <QFileDialog>
 #include <QKeyEvent>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QScopedValueRollback>
 
+#include "desktop/documents.h"
 #include "desktop/theme.h"
 
 namespace tq::desktop {
@@ -18,6 +21,14 @@ bool isTyping(const QEvent& event) {
 bool isClicking(const QEvent& event) {
   return event.type() == QEvent::MouseButtonPress || event.type() == QEvent::MouseButtonRelease ||
          event.type() == QEvent::MouseButtonDblClick || event.type() == QEvent::ContextMenu;
+}
+
+QString nameFilter(const FileFilter& filter) {
+  return qt(filter.name + " (" + filter.pattern + ")");
+}
+
+std::optional<std::string> chosen(const QString& path) {
+  return path.isEmpty() ? std::nullopt : std::optional(path.toStdString());
 }
 
 }  // namespace
@@ -101,10 +112,40 @@ std::optional<std::string> Session::chooseFile(const std::vector<FileFilter>& fi
   QString path;
   runOnScreen([&] {
     QStringList kinds;
-    for (const FileFilter& filter : filters) kinds << qt(filter.name + " (" + filter.pattern + ")");
+    for (const FileFilter& filter : filters) kinds << nameFilter(filter);
     path = QFileDialog::getOpenFileName(front(), {}, {}, kinds.join(";;"));
   });
-  return path.isEmpty() ? std::nullopt : std::optional(path.toStdString());
+  return chosen(path);
+}
+
+std::optional<std::string> Session::chooseFileToSave(const std::string& proposed,
+                                                     const FileFilter& filter) {
+  QString path;
+  runOnScreen([&] {
+    path = QFileDialog::getSaveFileName(front(), {}, qt(proposed), nameFilter(filter), nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
+  });
+  return chosen(path);
+}
+
+std::string Session::convert(const std::string& html, DocumentFormat format) {
+  QByteArray bytes;
+  runOnScreen(
+      [&] { bytes = format == DocumentFormat::Pdf ? pdfOf(qt(html)) : openDocumentOf(qt(html)); });
+  if (bytes.isEmpty()) throw std::runtime_error("No se pudo componer el documento.");
+  return bytes.toStdString();
+}
+
+bool Session::print(const std::string& html) {
+  bool accepted = false;
+  bool printed = false;
+  runOnScreen([&] {
+    QPrinter printer(QPrinter::HighResolution);
+    accepted = QPrintDialog(&printer, front()).exec() == QDialog::Accepted;
+    printed = accepted && printOn(printer, qt(html));
+  });
+  if (accepted && !printed) throw std::runtime_error("La impresora no aceptó el trabajo.");
+  return printed;
 }
 
 void Session::copyToClipboard(const std::string& text) {

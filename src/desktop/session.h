@@ -39,6 +39,10 @@ class Session final : public QObject, public Display {
   Input waitForInput(const Screen& screen) override;
   void clear() override;
   std::optional<std::string> chooseFile(const std::vector<FileFilter>& filters) override;
+  std::optional<std::string> chooseFileToSave(const std::string& proposed,
+                                              const FileFilter& filter) override;
+  std::string convert(const std::string& html, DocumentFormat format) override;
+  bool print(const std::string& html) override;
   void copyToClipboard(const std::string& text) override;
   void endProgram() override;
 

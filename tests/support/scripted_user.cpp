@@ -85,6 +85,21 @@ std::optional<std::string> ScriptedUser::chooseFile(const std::vector<FileFilter
   return fileToChoose;
 }
 
+std::optional<std::string> ScriptedUser::chooseFileToSave(const std::string& /*proposed*/,
+                                                          const FileFilter& filter) {
+  return chooseFile({filter});
+}
+
+/// Only a real display composes documents: this gives the page under the format's name.
+std::string ScriptedUser::convert(const std::string& html, DocumentFormat format) {
+  return (format == DocumentFormat::Pdf ? "PDF of " : "ODT of ") + html;
+}
+
+bool ScriptedUser::print(const std::string& html) {
+  printed = html;
+  return true;
+}
+
 void ScriptedUser::open(const Procedure& procedure, Request request) {
   if (isOpen()) throw std::logic_error("still open: " + front());
   response_ = Response::None;

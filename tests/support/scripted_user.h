@@ -79,6 +79,8 @@ class ScriptedUser final : private Display {
   /// What the next file dialog answers.
   std::optional<std::string> fileToChoose;
   std::vector<FileFilter> offeredFilters;
+  /// The page that was last sent to the printer.
+  std::string printed;
   std::string clipboard;
   bool askedToEnd = false;
 
@@ -86,6 +88,10 @@ class ScriptedUser final : private Display {
   Input waitForInput(const Screen& screen) override;
   void clear() override { screen_.clear(); }
   std::optional<std::string> chooseFile(const std::vector<FileFilter>& filters) override;
+  std::optional<std::string> chooseFileToSave(const std::string& proposed,
+                                              const FileFilter& filter) override;
+  std::string convert(const std::string& html, DocumentFormat format) override;
+  bool print(const std::string& html) override;
   void copyToClipboard(const std::string& text) override { clipboard = text; }
   void endProgram() override { askedToEnd = true; }
 

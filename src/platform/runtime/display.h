@@ -13,6 +13,8 @@ struct FileFilter {
   std::string pattern;
 };
 
+enum class DocumentFormat { OpenDocument, Pdf };
+
 /// Shows the windows of one thread to a user. Every call comes from that thread.
 class Display {
  public:
@@ -26,6 +28,16 @@ class Display {
 
   /// The full path of an existing file, or nothing if the user cancels.
   virtual std::optional<std::string> chooseFile(const std::vector<FileFilter>& filters) = 0;
+
+  /// The full path of a file to write, or nothing if the user cancels. It may exist already.
+  virtual std::optional<std::string> chooseFileToSave(const std::string& proposed,
+                                                      const FileFilter& filter) = 0;
+
+  /// The bytes of a document that holds an HTML page. Throws std::runtime_error.
+  virtual std::string convert(const std::string& html, DocumentFormat format) = 0;
+
+  /// Prints an HTML page where the user says; false if the user cancels. Throws std::runtime_error.
+  virtual bool print(const std::string& html) = 0;
 
   virtual void copyToClipboard(const std::string& text) = 0;
 
