@@ -18,7 +18,7 @@ Control nameControl(auto kind, MndTable& currency) {
 }
 
 Control dateRow(auto kind, const std::string& buttonName) {
-  return row({kind("Fecha :", MNDC.FECHA, "@d6.").tip("Fecha"), calendarButton(buttonName)});
+  return row({kind("Fecha :", MNDC.FECHA, "@d6.").tip("Fecha"), button(buttonName, "C")});
 }
 
 /// Its buttons have no mnemonics: those are left to the list of rates.
