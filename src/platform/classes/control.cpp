@@ -136,6 +136,11 @@ const Control& Control::serves(const Control& entry) const {
   return *this;
 }
 
+const Control& Control::ignoresTyping() const {
+  node_->ignoresTyping = true;
+  return *this;
+}
+
 void Control::settle() const {
   node_->typed.reset();
   node_->lastGood.reset();

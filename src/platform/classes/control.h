@@ -60,6 +60,8 @@ class Control {
   const Control& onPress(std::function<void()> action) const;
   /// This button fills `entry`, so pressing it takes the typed text without checking it.
   const Control& serves(const Control& entry) const;
+  /// Pressing this button leaves what is being typed as it is: neither taken nor checked.
+  const Control& ignoresTyping() const;
   /// The field has been given a value known to be good: forgets what was typed or refused.
   void settle() const;
 
@@ -102,8 +104,8 @@ struct Control::Node {
 
   std::vector<std::function<bool()>> checks;
   std::function<void()> action;
-  std::string served;          ///< Name of the entry that this button fills.
-  bool ignoresTyping = false;  ///< Cancel, Close and Help work whatever has been typed.
+  std::string served;  ///< Name of the entry that this button fills.
+  bool ignoresTyping = false;
 
   /// Sees the control's input before the window does; true if it has dealt with it.
   std::function<bool(const Input&)> takeInput;

@@ -21,7 +21,7 @@ FormWindow::FormWindow(Table& table, const FormIdentity& identity)
   closeButton.named("?Cancel")
       .text(identity.mnemonics ? "&Cancelar" : "Cancelar")
       .icon("cancelar.ico");
-  okButton.onPress([this] { complete(); }).node().ignoresTyping = true;
+  okButton.onPress([this] { complete(); }).ignoresTyping();
   footer({okButton, closeButton, helpButton}, okButton);
 }
 

@@ -57,8 +57,8 @@ Window::Window(WindowIdentity identity)
   GLOBALRESPONSE = Response::None;
   VCRREQUEST = 0;
   if (identity_.help.empty()) identity_.help = identity_.id;
-  closeButton.onPress([this] { cancel(); }).node().ignoresTyping = true;
-  helpButton.node().ignoresTyping = true;
+  closeButton.onPress([this] { cancel(); }).ignoresTyping();
+  helpButton.ignoresTyping();
 }
 
 void Window::footer(Controls buttons, std::optional<Control> byDefault) {
