@@ -1,0 +1,249 @@
+// The programme window, and its twin for enquiry.
+
+#include "platform/runtime/message.h"
+#include "platform/runtime/text.h"
+#include "programming/programme_rows.h"
+#include "skeleton/attendance.h"
+#include "skeleton/list.h"
+#include "skeleton/persons.h"
+#include "skeleton/set_work.h"
+#include "tqco4/participants.h"
+#include "tqco4/programming.h"
+
+using namespace tq;
+
+namespace {
+
+/// Programmes, with the participants, the timetable and the resources of the highlighted one.
+class ProgrammeLists : public ListWindow {
+ public:
+  enum class Use { Work, Enquiry };
+
+  ProgrammeLists(const std::string& id, const std::string& caption, Use use)
+      : ListWindow({.id = id, .caption = caption, .help = "Co4:BrwCUR"}) {
+    listProgrammes(use);
+    listResources(use);
+    listTimetable();
+    listParticipants();
+    for (Browse& each : lists()) each.status("Browsing Records");
+  }
+
+  Browse& programmes = list("?BROWSE:1", PCR);
+  Browse& resources = list("?LIST", PCRR).childOf(programmes, {PCRR.CURSO, PCRR.CNSPCR});
+  Browse& timetable = list("?LIST:2", HCU).childOf(programmes, {HCU.CURSO, HCU.CNSPCR});
+  Browse& participants = list("?LIST:3", EHC).childOf(programmes, {EHC.CURSO, EHC.CNSPCR});
+
+  /// With a rights sum of 0, or under the view request, no window called from here may write.
+  bool onlyViews() const { return !rights().any() || request() == Request::View; }
+
+  /// The attendance lists are opened without a request, and have rights of their own.
+  Control attendanceButton(const Procedure& attendance) {
+    return button("?Button16", "Asistencia", "calendar").onPress([=, this] {
+      callWith(onlyViews() ? Request::View : Request::None, attendance);
+      reload();
+    });
+  }
+
+ protected:
+  void build() override {
+    layout({programmes.pane(), beside({participants.pane("?SHEET4").weight(2),
+                                       timetable.pane("?SHEET3"), resources.pane("?SHEET2")})});
+    ListWindow::build();
+  }
+
+ private:
+  void listProgrammes(Use use) {
+    const bool enquiry = use == Use::Enquiry;
+    programmes.lookUp(CUR.CURLLAVE, {PCR.CURSO})
+        .columns({
+            column("Curso", PCR.CURSO, "@s20").redWhen([] { return PCR.ESTADO == "C"; }),
+            column("Descripcion", CUR.DESCRIPCION, "@s100"),
+            column("Programacion", PCR.CNSPCR, "@s20"),
+            column("Inicial", PCR.FECHAINI, "@d6.").under("Fechas"),
+            column("Final", PCR.FECHAFINAL, "@D6.").under("Fechas"),
+            column("Horas por Dia", PCR.HORSDIA, "@n3"),
+            column("Maximo de Participantes", PCR.MAXPARTCPTES, "@n6"),
+            column("Fecha Limite de Inscripcion :", PCR.FLIMITEINSCRIP, "@d6."),
+            column(enquiry ? "Evalua Competencias" : "Evalua Competencia", PCR.REQ_HAB, "@n1"),
+            column("Estado", PCR.ESTADO, "@s1"),
+            column("Institucion", PCR.INSTITUCION, "@s5"),
+            column("Aula", PCR.AULA, "@s8"),
+            column("Profesor", PCR.PROFESOR, "@s20"),
+        })
+        .tab("Por Curso", PCR.PCRLLAVE,
+             {locator("Curso :", PCR.CURSO, "@s20").tip("Codigo del Curso")})
+        .tab("Por Programacion", PCR.PCRLLAVE1,
+             {locator("Programacion :", PCR.CNSPCR, "@s20").tip("Cns")})
+        .selectable();
+    // Spelt as in the indexes that serve it.
+    if (!enquiry) programmes.filter("upper(rtrim(A.ESTADO)) = " + FNSQLFMT("A"));
+  }
+
+  void listResources(Use use) {
+    std::vector<Column> columns{
+        column("Recurso", PCRR.RECURSO, "@s20"),
+        column("Descripcion", PCRR.DESCRIPCION, "@s100"),
+        column("Cantidad", PCRR.CANTIDAD, "@n6"),
+    };
+    if (use == Use::Work)
+      columns.push_back(column("Digitado Manualmente ?", PCRR.INDMANUAL, "@s1"));
+    resources.columns(columns).tab("Recursos", PCRR.PCRRLLAVE);
+  }
+
+  void listTimetable() {
+    timetable
+        .columns({
+            column("Fecha Inicial", HCU.FECHAINI, "@d6."),
+            column("Inicial", HCU.HORAINI, "@t1").under("Horas"),
+            column("Final", HCU.HORAFIN, "@t1").under("Horas"),
+            column("Cns", HCU.CNSHCU, "@s20"),
+        })
+        .tab("Horarios", HCU.HCULLAVE);
+  }
+
+  void listParticipants() {
+    participants.onRow([this] { name_ = personName(personOf(EHC)); })
+        .columns({
+            column("Documento de Identidad", EHC.DOCTO_IDENT, "@s20"),
+            column("Apellidos Nombre", name_, "@s30"),
+            column("Categoria de Alumnos", EHC.CATEGORIAAL, "@s20"),
+            column("Tipo :", EHC.TIPOMATRICULA, "@s20"),
+            column("Cns", EHC.CNSCURN, "@s20"),
+            column("Grupo Familiar", EHC.GRP_FML, "@s2"),
+            column("Empleado", EHC.EMPLEADO, "@s20"),
+        })
+        .tab("Participantes", EHC.EHCLLAVE);
+  }
+
+  Text name_{"LOC:NOMBRE", 30};
+};
+
+// The forms, and the rows that are kept in step with them.
+
+Response editProgramme(ProgrammeLists& window, Request request) {
+  const Response answer = window.call(TQCO4::FRMPCR, request);
+  if (answer == Response::Completed && request != Request::Delete) {
+    CUR.CURSO = PCR.CURSO;
+    O_CREAHCU();
+    O_CREAPCRR();
+  }
+  return answer;
+}
+
+/// Only the attendance of the highlighted participant follows a change of the timetable.
+Response editClass(ProgrammeLists& window, Request request) {
+  const Response answer = window.call(CO4::FRMHCU, request);
+  if (answer == Response::Completed && !window.participants.empty()) {
+    const KeptRecord saved(HCU);
+    O_CREAEHCU(static_cast<std::uint8_t>(request));
+  }
+  return answer;
+}
+
+/// The question comes first, but the marks go only once their participant has.
+Response deleteParticipant(ProgrammeLists& window) {
+  const bool withAttendance = !window.onlyViews() && agreesToEraseAttendance();
+  const Response answer = window.call(TQCO4::FRMEHC, Request::Delete);
+  if (answer == Response::Completed && withAttendance) eraseAttendance();
+  return answer;
+}
+
+Response editParticipant(ProgrammeLists& window, Request request) {
+  if (request == Request::Delete) return deleteParticipant(window);
+  const Response answer = window.call(TQCO4::FRMEHC, request);
+  if (answer == Response::Completed) O_CREAEHCU(static_cast<std::uint8_t>(request));
+  return answer;
+}
+
+// The participant limit.
+
+std::string participantLimitMode() {
+  return cut(LEERVSV("Tqco4:EHCCtlMax", 0, "Controlar el Numero Maximo de Participantes",
+                     "Alfanumerica", "N"),
+             4);
+}
+
+bool programmeIsFull() {
+  orStop([] { WDUM.passThrough("SELECT COUNT(*) FROM EHC  WHERE " + ofProgramme(EHC)); });
+  const std::int64_t enrolled = WDUM.next() ? wholeNumber(WDUM.VALOR) : 0;
+  return enrolled >= PCR.MAXPARTCPTES;
+}
+
+/// Mode "N" does not count. In a full programme "S" warns, "F" forbids, and any other says nothing.
+bool admitsAnotherParticipant(std::string_view mode) {
+  constexpr const char* kWarning = "Va ha exceder el Maximo de Participantes";
+  if (sameWord(mode, "N") || !programmeIsFull()) return true;
+  if (sameWord(mode, "S")) message(kWarning, "Verifique", Icon::Information);
+  if (!sameWord(mode, "F")) return true;
+  message(kWarning, "No se permite grabacion", Icon::Question);
+  return false;
+}
+
+// Deleting a programme with all its rows.
+
+bool programmeIsOpen() { return PCR.ESTADO == "A"; }
+
+/// Evaluation answers outlive their programme.
+void deleteWholeProgramme() {
+  if (!programmeIsOpen()) {
+    message("Programacion Cerrada No se Borra", "Proceso no Continuado", Icon::Information);
+    return;
+  }
+  if (!confirmed("Borra Programacion - Ok Continua ?", "Programacion de Cursos",
+                 "Programacion No Borrada"))
+    return;
+  allOrStop([] {
+    // Another workstation may have closed it since the list was read.
+    if (PCR.PCRLLAVE.fetch() && !programmeIsOpen()) throw sql::Error(sql::Fault::ChangedElsewhere);
+    for (Table* table : std::initializer_list<Table*>{&EHCU, &PCRR, &HCU, &EHC}) {
+      deleteWhere(*table, ofProgramme(*table));
+    }
+    PCR.erase();
+  });
+}
+
+/// A half-typed locator must not move the list: what goes is the row that the user saw highlighted.
+Control deleteWholeButton(ProgrammeLists& window) {
+  return button("?Button17", "Borrar Programacion", "b.ico")
+      .tip("Borra la programación con sus participantes, asistencia, horarios y recursos")
+      .ignoresTyping()
+      .enabledWhen([&window] {
+        return window.rights().remove && !window.onlyViews() && !window.programmes.empty();
+      })
+      .onPress([&window] {
+        deleteWholeProgramme();
+        window.reload();
+      });
+}
+
+}  // namespace
+
+void TQCO4::BRWPCR() {
+  ProgrammeLists window("Tqco4:BrwPCR", "Programacion de Cursos ", ProgrammeLists::Use::Work);
+  std::string limitMode;
+  window.onOpen([&] { limitMode = participantLimitMode(); });
+
+  window.programmes.actions([&](Request request) { return editProgramme(window, request); }, ":3")
+      .tool(deleteWholeButton(window));
+  window.resources.editedBy(FRMPCRR, "");
+  window.timetable.tool(window.attendanceButton(BRWEHCU))
+      .actions([&](Request request) { return editClass(window, request); }, ":2");
+  window.participants.actions(
+      [&](Request request) {
+        const bool refused = request == Request::Insert && !admitsAnotherParticipant(limitMode);
+        return refused ? Response::Cancelled : editParticipant(window, request);
+      },
+      ":4");
+  window.rightsOrder({"?Select:2", "?Insert:3", "?Change:3", "?Delete:3", "?Button16", "?Insert:2",
+                      "?Change:2", "?Delete:2", "?PCR:CURSO", "?PCR:CNSPCR", "?Button17", "?Insert",
+                      "?Change", "?Delete", "?Close", "?Help"});
+  window.run();
+}
+
+void TQCO4::SLCPCR() {
+  ProgrammeLists window("Tqco4:SlcPCR", "Consultar Programacion de Cursos",
+                        ProgrammeLists::Use::Enquiry);
+  window.participants.tool(window.attendanceButton(SLCEHCU));
+  window.rightsOrder({"?Select:2", "?Button16"});
+  window.run();
+}
