@@ -10,6 +10,7 @@ namespace tq {
 namespace {
 
 constexpr int kDefaultRowsInView = 20;
+constexpr const char* kLastCharacter = "\U0010FFFF";
 
 template <class Items, class Item>
 bool contains(const Items& items, const Item& item) {
@@ -340,6 +341,7 @@ void Browse::makeCurrent() {
 }
 
 void Browse::forEachRow(const std::function<void()>& visit) {
+  if (lacksParent()) return;
   window_.touch();
   cursor_.forEach([&](const RowCursor::Row& row) {
     fill(row.record);
@@ -408,6 +410,7 @@ void Browse::takeCursor() {
 }
 
 bool Browse::takeKey(const Input& input) {
+  if (lacksParent()) return false;
   const int page = std::max(1, (input.number > 0 ? input.number : kDefaultRowsInView) - 1);
   switch (input.code) {
     case key::Up:
@@ -484,16 +487,21 @@ void Browse::takeCharacter(const std::string& character) {
 /// Goes to the first row at or after a text. True if that row begins with it. Codes are usually
 /// in capitals, so a text in small letters that begins none is tried that way too.
 bool Browse::seekText(const std::string& text) {
-  const Field& field = *view_.order.front().field;
+  const SortTerm& term = view_.order.front();
+  const auto sorted = [&](const std::string& start) {
+    return textOf(term.field->sortValue(start));
+  };
+  // In a descending order the rows that begin with a text come before the text itself.
+  const auto placeOf = [&](const std::string& start) {
+    return Record{sorted(start) + (term.descending ? kLastCharacter : "")};
+  };
   const auto begins = [&](const std::string& start) {
-    const Record position{field.sortValue(start)};
-    const std::vector<Record> next = view_.read(View::From::AtOrAfter, position, 1);
-    return !next.empty() &&
-           textOf(positionOf(next.front()).front()).starts_with(textOf(position[0]));
+    const std::vector<Record> next = view_.read(View::From::AtOrAfter, placeOf(start), 1);
+    return !next.empty() && textOf(positionOf(next.front()).front()).starts_with(sorted(start));
   };
   const bool asTyped = begins(text);
   const bool inCapitals = !asTyped && upper(text) != text && begins(upper(text));
-  cursor_.goTo({field.sortValue(inCapitals ? upper(text) : text)});
+  cursor_.goTo(placeOf(inCapitals ? upper(text) : text));
   return asTyped || inCapitals;
 }
 
