@@ -32,6 +32,7 @@ Qt::Alignment alignmentOf(const ColumnState& column) {
 QString onTwoLines(QString text) {
   qsizetype best = -1;
   for (qsizetype at = text.indexOf(' '); at > 0; at = text.indexOf(' ', at + 1)) {
+    if (text.mid(at + 1) == ":") break;  // A colon stays with its word.
     if (best < 0 || qAbs(2 * at - text.size()) < qAbs(2 * best - text.size())) best = at;
   }
   return best < 0 ? text : text.replace(best, 1, '\n');
