@@ -9,6 +9,7 @@ Lookup::Lookup(FormWindow& form, const Control& entry, const Control& button, co
   button.serves(entry).onPress([this] {
     primeKey();
     if (choose()) entry_.settle();
+    if (afterButton_) afterButton_();
   });
 }
 
@@ -19,6 +20,11 @@ Lookup& Lookup::prime(std::function<void()> step) {
 
 Lookup& Lookup::then(std::function<void(Outcome)> step) {
   then_ = std::move(step);
+  return *this;
+}
+
+Lookup& Lookup::afterButton(std::function<void()> step) {
+  afterButton_ = std::move(step);
   return *this;
 }
 

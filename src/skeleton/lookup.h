@@ -25,6 +25,8 @@ class Lookup {
   Lookup& prime(std::function<void()> step);
   /// Runs last, unless the list was closed without a choice.
   Lookup& then(std::function<void(Outcome)> step);
+  /// Runs when the list that the button opened has closed, with or without a choice.
+  Lookup& afterButton(std::function<void()> step);
 
  private:
   void primeKey() const;
@@ -38,6 +40,7 @@ class Lookup {
   Procedure list_;
   std::function<void()> prime_;
   std::function<void(Outcome)> then_;
+  std::function<void()> afterButton_;
 };
 
 }  // namespace tq
