@@ -112,13 +112,19 @@ Editor dropListEditor(const ControlState& control, const Send& send) {
   };
   auto* box = new DropList;
   for (const std::string& choice : control.choices) box->addItem(qt(choice));
+  box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   box->setMinimumWidth(130);
   box->setMaxVisibleItems(20);
   QObject::connect(box, &QComboBox::activated, [send, name = control.name](int entry) {
     send({Type::Choose, name, {}, entry});
   });
-  return {box, [box](const ControlState& state) {
+  return {box, [box, offered = control.choices](const ControlState& state) mutable {
+            if (offered != state.choices) {
+              offered = state.choices;
+              box->clear();
+              for (const std::string& choice : offered) box->addItem(qt(choice));
+            }
             box->setPlaceholderText(qt(state.value));
             box->setCurrentIndex(state.chosen);
           }};

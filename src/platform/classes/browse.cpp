@@ -304,6 +304,24 @@ void Browse::reload() {
   for (Browse* dependant : dependants_) dependant->reload();
 }
 
+void Browse::restrictTo(Criteria criteria) {
+  std::swap(view_.criteria, criteria);
+  try {
+    reload();
+  } catch (const sql::Error&) {
+    view_.criteria = std::move(criteria);
+    throw;
+  }
+}
+
+std::vector<Column> Browse::searchableColumns() const {
+  std::vector<Column> searchable = columns_;
+  std::erase_if(searchable, [this](const Column& each) {
+    return each.field->table() != &view_.table || !each.field->isText();
+  });
+  return searchable;
+}
+
 /// Empties the lists that belong to another parent row. Should reading them again fail, none is
 /// left showing the rows of the wrong parent.
 void Browse::followParent() {

@@ -104,6 +104,11 @@ class Browse {
   Record asShown() const { return cursor_.highlighted()->record; }
   /// Reads this list and its dependants again, keeping their highlighted rows where they remain.
   void reload();
+  /// Reads the list again with only the rows that meet these. If that fails, it stays as it was.
+  void restrictTo(Criteria criteria);
+  const Criteria& criteria() const { return view_.criteria; }
+  /// The columns that show a text field of the list's own table.
+  std::vector<Column> searchableColumns() const;
   /// Makes each row of the list current in turn, however many there are.
   void forEachRow(const std::function<void()>& visit);
 

@@ -86,6 +86,12 @@ const Control& Control::capitals() const {
   return *this;
 }
 
+const Control& Control::offer(std::vector<std::string> entries) const {
+  node_->storedChoices = entries;
+  node_->look.choices = std::move(entries);
+  return *this;
+}
+
 const Control& Control::otherwise(int entry) const {
   node_->look.chosen = entry;
   return *this;

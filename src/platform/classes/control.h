@@ -39,6 +39,8 @@ class Control {
   /// Cannot be typed into, and Tab passes it by.
   const Control& readOnly(bool isReadOnly = true) const;
   const Control& capitals() const;
+  /// Gives a drop list other entries, which store their own text.
+  const Control& offer(std::vector<std::string> entries) const;
   /// The entry of a drop list that stands for a stored value which the list does not offer.
   const Control& otherwise(int entry) const;
 

@@ -80,13 +80,15 @@ Value Field::read(const sql::Row& row, int column) const {
 }
 
 std::string Field::sortExpression(std::string_view prefix) const {
-  std::string expression = std::string(prefix) + name_;
+  if (type_ == Type::Name) return foldedExpression(prefix);
+  const std::string expression = std::string(prefix) + name_;
   if (neverNull()) return expression;
   const std::string blank = isText() ? "''" : type_ == Type::Date ? "'" + sqlDate(0) + "'" : "0";
-  expression = "coalesce(" + expression + ", " + blank + ")";
-  if (type_ != Type::Name) return expression;
+  return "coalesce(" + expression + ", " + blank + ")";
+}
 
-  expression = "upper(" + expression + ")";
+std::string Field::foldedExpression(std::string_view prefix) const {
+  std::string expression = "upper(coalesce(" + std::string(prefix) + name_ + ", ''))";
   for (const auto& [letter, plain] : kFoldedLetters) {
     expression.insert(0, "replace(").append(", '").append(letter);
     expression.append("', '").append(plain).append("')");

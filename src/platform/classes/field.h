@@ -59,7 +59,9 @@ class Field {
 
   /// The SQL expression by which the field sorts and is searched; never NULL. `prefix` is "A."
   std::string sortExpression(std::string_view prefix = {}) const;
-  /// What that expression gives for a value.
+  /// The SQL expression that gives for a text field what folded() gives for its value.
+  std::string foldedExpression(std::string_view prefix = {}) const;
+  /// What the sort expression gives for a value.
   Value sortValue(const Value& value) const;
   /// Keys are searched by these columns as they stand, so the database keeps NULL out of them.
   bool neverNull() const { return inKey_ && type_ != Type::Name && type_ != Type::Date; }

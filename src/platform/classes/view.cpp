@@ -2,10 +2,24 @@
 
 #include <utility>
 
+#include "platform/runtime/text.h"
 #include "platform/sql/database.h"
 
 namespace tq {
 namespace {
+
+void append(sql::Statement& query, const Criterion& criterion) {
+  using Test = Criterion::Test;
+  std::string pattern = folded(criterion.text);
+  for (const std::string special : {"!", "%", "_"})
+    pattern = replaced(pattern, special, "!" + special);
+  if (criterion.test != Test::Equals) pattern += '%';
+  if (criterion.test == Test::Contains || criterion.test == Test::Lacks) pattern.insert(0, 1, '%');
+
+  query << criterion.field->foldedExpression("A.")
+        << (criterion.test == Test::Lacks ? " NOT LIKE " : " LIKE ");
+  query.bind(pattern) << " ESCAPE '!'";
+}
 
 /// The rows that share the position's first `shared` terms and lie beyond it in the next.
 sql::Statement stretch(const View& view, const Record& position, std::size_t shared, bool forwards,
@@ -21,6 +35,7 @@ sql::Statement stretch(const View& view, const Record& position, std::size_t sha
     (condition() << field.sortExpression() << " = ").bind(field.sortValue(view.rangeValues[index]));
   }
   if (!view.filter.empty()) condition() << "(" << view.filter << ")";
+  for (const Criterion& criterion : view.criteria) append(condition(), criterion);
   for (std::size_t index = 0; index < shared; ++index) {
     (condition() << view.order[index].expression << " = ").bind(position[index]);
   }

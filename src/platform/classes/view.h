@@ -10,6 +10,17 @@ struct SortTerm {
   bool descending = false;
 };
 
+/// A test of a text field, without regard to case and accents. Every character of `text` stands
+/// for itself.
+struct Criterion {
+  enum class Test { Contains, BeginsWith, Equals, Lacks };
+
+  const Field* field;
+  Test test;
+  std::string text;
+};
+using Criteria = std::vector<Criterion>;
+
 /// Some of a table's rows in some order, read a page at a time by key.
 struct View {
   enum class From { After, AtOrAfter, Before };
@@ -22,6 +33,7 @@ struct View {
   Fields rangeFields = {};
   Record rangeValues = {};
   std::string filter = {};           ///< An SQL condition, in which the table is "A".
+  Criteria criteria = {};            ///< A row must meet them all.
   std::vector<SortTerm> order = {};  ///< Without the range's fields; no two rows may tie.
 };
 
