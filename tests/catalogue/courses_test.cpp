@@ -229,5 +229,42 @@ TEST_F(Courses, AResourceBelongsToTheHighlightedCourseAndIsAudited) {
   EXPECT_EQ(auditTrail(), (Lines{"CURR|9", "CURR|1", "CURR|9", "CURR|3"}));
 }
 
+TEST_F(Courses, OnlyASavedProgrammeGetsItsTimetable) {
+  const auto days = [this] { return user.column("?LIST:3"); };
+  execute("INSERT INTO PCR (CURSO, CNSPCR, ESTADO) VALUES ('VENTAS', '1', 'C')");
+  user.open(CO4::BRWCUR);
+  user.key(key::Down);
+  user.press("?Change:2");
+  user.press("?Cancel");
+  EXPECT_EQ(user.column("?LIST:2", 10), Lines{"C"});
+
+  user.press("?Insert:2");
+  user.enter("?PCR:FECHAINI", "01.04.2024");
+  user.enter("?PCR:FECHAFINAL", "02.04.2024");
+  user.press("?OK");
+  EXPECT_EQ(user.highlighted("?LIST:2"), "01.04.2024");
+  EXPECT_EQ(days(), (Lines{"01.04.2024", "02.04.2024"}));
+
+  // A change asks before it replaces the rows.
+  for (const auto& [button, rows] : {std::pair{"?No", 2U}, {"?OK", 3U}}) {
+    user.press("?Change:2");
+    user.enter("?PCR:FECHAFINAL", "03.04.2024");
+    user.press("?OK");
+    user.answer(button);
+    if (user.window().isMessage) user.answer();
+    EXPECT_EQ(days().size(), rows) << button;
+  }
+
+  user.press("?Delete:4");
+  user.answer("?Yes");
+  EXPECT_EQ(days(), (Lines{"02.04.2024", "03.04.2024"}));
+
+  user.press("?Delete:2");
+  user.answer("?Yes");
+  EXPECT_EQ(user.front(), "Co4:BrwCUR");
+  EXPECT_THAT(days(), IsEmpty());
+  EXPECT_THAT(query("SELECT * FROM HCU"), IsEmpty());
+}
+
 }  // namespace
 }  // namespace tq::test
