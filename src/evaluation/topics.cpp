@@ -80,8 +80,9 @@ void browseTopics(const TopicWindow& variant) {
   topics.selectButton.tip("Select the Record");
   window.closeButton.text("&Salir").icon("Salir.ico").tip("Close Window");
   window.helpButton.text("&Ayuda").icon("WAHELP.ICO").tip("See Help Window");
-  window.layout({topics.pane(),
-                 beside({questions.pane("?SHEET2").weight(3), values.pane("?SHEET3").weight(2)})});
+  window.layout(
+      {topics.pane().weight(4),
+       beside({questions.pane("?SHEET2").weight(3), values.pane("?SHEET3").weight(2)}).weight(3)});
   window.run();
 }
 

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -106,6 +107,34 @@ TEST_F(Desktop, TheHotKeysAndTheHistoryKeyArrive) {
     press(key);
   press(Qt::Key_QuoteLeft, Qt::ControlModifier);
   EXPECT_EQ(front().findChild<QLineEdit*>("?HAB:HABILIDAD")->text(), "ANDA");
+}
+
+TEST_F(Desktop, ATextBoxTakesLinesAndWhenFullRefusesWhatIsTypedRatherThanLoseItsEnd) {
+  open([] { TQCO4::BRWIDD_S(); });
+  press(Qt::Key_Insert);
+  QTest::keyClicks(&front(), "ab\tuno\rdos");
+  settle();
+  EXPECT_EQ(front().findChild<QLineEdit*>("?IDD:IND_DESCR")->text(), "AB");
+  press(Qt::Key_O, Qt::AltModifier);
+  EXPECT_EQ(query("SELECT DESCRIPCION FROM IDD"), Lines{"uno\ndos"});
+
+  // Showing a text and passing through it is no edit, or Escape would ask.
+  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Escape}) press(key);
+  ASSERT_EQ(front().state().id, "Tqco4:BrwIDD_S");
+
+  for (const Qt::Key key : {Qt::Key_Insert, Qt::Key_Tab}) press(key);
+  press(Qt::Key_H, Qt::ControlModifier);
+  auto* box = front().findChild<QPlainTextEdit*>("?IDD:DESCRIPCION");
+  EXPECT_EQ(box->toPlainText(), "uno\ndos");
+  press(Qt::Key_Home, Qt::ControlModifier);
+  QTest::keyClicks(&front(), QString(260, 'x'));
+  settle();
+  EXPECT_EQ(control("?IDD:DESCRIPCION").value, std::string(248, 'x') + "uno\ndos");
+}
+
+TEST_F(Desktop, AWindowsStatusStaysInSightBesideThatOfItsControl) {
+  open([] { callWith(Request::View, TQCO4::FRMCEVP); });
+  EXPECT_EQ(front().findChild<QLabel*>("status")->text(), "View Record · Limite");
 }
 
 TEST_F(Desktop, AHeaderClickSortsAndTheRightClickMenuPressesTheButtons) {
