@@ -33,7 +33,7 @@ void FormWindow::tab(std::string title, Controls controls) {
 }
 
 void FormWindow::describe(const Key& key, FieldList codes) {
-  descriptions_.push_back({&key, fieldsOf(codes)});
+  describe([&key, fields = fieldsOf(codes)] { key.readValues(valuesOf(fields)); });
 }
 
 std::string FormWindow::actionMessage(std::string_view inserting, std::string_view changing) const {
@@ -57,9 +57,7 @@ void FormWindow::prepare() {
 void FormWindow::load() { opened_ = table_.record(); }
 
 void FormWindow::refresh() {
-  for (const Description& description : descriptions_) {
-    description.key->readValues(valuesOf(description.codes));
-  }
+  for (const auto& step : descriptions_) step();
 }
 
 void FormWindow::shown() {

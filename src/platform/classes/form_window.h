@@ -35,6 +35,8 @@ class FormWindow : public Window {
   void afterSave(std::function<void()> step) { afterSave_.push_back(std::move(step)); }
   /// Keeps a table's buffer on the row that these fields name (or clear), to show its description.
   void describe(const Key& key, FieldList codes);
+  /// Keeps any other description current: `step` runs at the same moments, in declaration order.
+  void describe(std::function<void()> step) { descriptions_.push_back(std::move(step)); }
 
   /// What the form is doing, for its title or its status bar. Blank for a delete, which asks.
   std::string actionMessage(std::string_view inserting, std::string_view changing) const;
@@ -56,11 +58,6 @@ class FormWindow : public Window {
   bool hasUnsavedWork() const override;
 
  private:
-  struct Description {
-    const Key* key;
-    Fields codes;
-  };
-
   bool edits() const { return request() == Request::Insert || request() == Request::Change; }
   void complete();
   bool write();
@@ -74,7 +71,7 @@ class FormWindow : public Window {
   Record opened_;  ///< With its defaults: what the user first saw.
   Controls heading_;
   Controls tabs_;
-  std::vector<Description> descriptions_;
+  std::vector<std::function<void()>> descriptions_;
   std::vector<std::function<void()>> priming_;
   std::vector<std::function<bool()>> beforeSave_;
   std::vector<std::function<void()>> afterSave_;
