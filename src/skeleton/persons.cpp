@@ -11,10 +11,16 @@ Category categoryOf(std::string_view text) {
 }
 
 bool readPerson(const PersonFields& person) {
+  // Some people are on file without a document; a row that has none does not name them.
+  const auto read = [&](const Key& key, const auto&... codes) {
+    if (!person.document.blank()) return key.read(codes...);
+    key.table().clear();
+    return false;
+  };
   const Category category = categoryOf(person.category);
-  if (category == Category::Applicant) return SOL.SOLLLAVE.read(person.document);
-  if (category == Category::Employee) return EMP.EMPLLAVE7.read(person.document);
-  return DEE.DEELLAVE.read(person.employee, person.familyGroup, person.document);
+  if (category == Category::Applicant) return read(SOL.SOLLLAVE, person.document);
+  if (category == Category::Employee) return read(EMP.EMPLLAVE7, person.document);
+  return read(DEE.DEELLAVE, person.employee, person.familyGroup, person.document);
 }
 
 std::string personName(const PersonFields& person) {
