@@ -55,4 +55,10 @@ void fillSnapshot(Category source) {
   }
 }
 
+void resetSnapshot(const Record& asRead) {
+  const auto wasRead = [&](Text& field) { return EHC.project(asRead, {&field}).front(); };
+  const bool samePerson = wasRead(EHC.DOCTO_IDENT) == EHC.DOCTO_IDENT.value();
+  for (const Datum& datum : snapshot()) datum.copy.set(samePerson ? wasRead(datum.copy) : Null{});
+}
+
 }  // namespace tq

@@ -1,6 +1,7 @@
 // What every form that writes an enrolment does to it before it is saved.
 #pragma once
 
+#include "platform/classes/table.h"
 #include "skeleton/persons.h"
 
 namespace tq {
@@ -12,5 +13,9 @@ bool readProgrammeOrMakeUpNumber();
 /// Fills the blank fields of the enrolment's copy of its person, from the employee in EMP or the
 /// applicant in SOL. Nothing is kept of a beneficiary.
 void fillSnapshot(Category source);
+
+/// For a form that can replace the person: puts back the snapshot of the enrolment as it was read,
+/// or leaves it blank if the document is now another.
+void resetSnapshot(const Record& asRead);
 
 }  // namespace tq

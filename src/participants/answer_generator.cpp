@@ -1,0 +1,169 @@
+// Prepares an evaluation: one unanswered row for each participant and question that lacks it.
+
+#include <unordered_set>
+
+#include "platform/dv55/tables.h"
+#include "platform/runtime/display.h"
+#include "platform/runtime/message.h"
+#include "platform/runtime/text.h"
+#include "platform/sql/database.h"
+#include "platform/tqlq/tqlq.h"
+#include "skeleton/set_work.h"
+#include "tqco4/participants.h"
+
+using namespace tq;
+
+namespace {
+
+struct Question {
+  std::string topic;
+  std::string code;
+  std::string evaluator;
+};
+using Questions = std::vector<Question>;
+
+/// Nobody else writes during the transaction, so they are read once for all participants.
+Questions questionsOf(const std::string& type) {
+  Questions questions;
+  CEVP.passThrough(
+      "SELECT * FROM CEVP,CEVO  WHERE  CEVP.ORDINAL = CEVO.ORDINAL  AND CEVO.TPEVALUACION = " +
+      FNSQLFMT(type));
+  while (CEVP.next()) {
+    CEVO.CEVOLLAVE.read(CEVP.ORDINAL);
+    questions.push_back({CEVP.ORDINAL.text(), CEVP.PREGUNTA.text(), CEVO.TPEVALUADOR.text()});
+  }
+  return questions;
+}
+
+bool exists(Table& answers, const std::string& query) {
+  answers.passThrough(query);
+  return answers.next();
+}
+
+// Course answers, of the enrolment in EHC.
+
+bool hasCourseAnswer(const Question& question) {
+  return exists(EHCV, "SELECT * FROM EHCV  WHERE  EHCV.CURSO = " + FNSQLFMT(EHC.CURSO) +
+                          " AND  EHCV.CNSPCR = " + FNSQLFMT(EHC.CNSPCR) +
+                          " AND  EHCV.ORDINAL  = " + FNSQLFMT(question.topic) +
+                          " AND  EHCV.PREGUNTA = " + FNSQLFMT(question.code) +
+                          " AND  EHCV.PROGRAMA = " + FNSQLFMT(EHC.PROGRAMA) +
+                          " AND  EHCV.DOCTO_IDENT = " + FNSQLFMT(EHC.DOCTO_IDENT));
+}
+
+Record newCourseAnswer(const Question& question) {
+  EHCV.clear();
+  EHCV.CURSO = EHC.CURSO;
+  EHCV.CNSPCR = EHC.CNSPCR;
+  EHCV.PROGRAMA = EHC.PROGRAMA;
+  EHCV.DOCTO_IDENT = EHC.DOCTO_IDENT;
+  EHCV.ORDINAL = question.topic;
+  EHCV.PREGUNTA = question.code;
+  EHCV.TPEVALUADOR = question.evaluator;
+  EHCV.RESPUESTA = "N";
+  return EHCV.record();
+}
+
+void addCourseAnswers(const Questions& questions, bool wholePlan) {
+  const auto addForParticipant = [&] {
+    std::vector<Record> missing;
+    for (const Question& question : questions) {
+      if (!hasCourseAnswer(question)) missing.push_back(newCourseAnswer(question));
+    }
+    EHCV.add(missing);
+  };
+  if (!wholePlan) return addForParticipant();
+  EHC.passThrough("SELECT * FROM EHC  WHERE  EHC.CNSPOHA = " + FNSQLFMT(POHA.CNSPOHA) +
+                  " AND  EHC.PROGRAMA = " + FNSQLFMT(POHA.PROGRAMA) + "  ORDER BY EHC.DOCTO_IDENT");
+  while (EHC.next()) addForParticipant();
+}
+
+// Programme answers, of the participant in EOH.
+
+/// Today's day number followed by the time of day, or by the next value that no row has.
+class RowNumbers {
+ public:
+  RowNumbers() {
+    // A refused insert would spoil the transaction, so a clash is avoided instead of retried.
+    WDUM.passThrough("SELECT CNSEOHV FROM EOHV WHERE CNSEOHV > " +
+                     FNSQLFMT(std::to_string(moment_.day)) + " AND CNSEOHV < " +
+                     FNSQLFMT(std::to_string(moment_.day + 1)));
+    while (WDUM.next()) taken_.insert(WDUM.VALOR.text());
+  }
+
+  std::string next() {
+    std::string number;
+    do {
+      number = std::to_string(moment_.day) + std::to_string(moment_.time++);
+    } while (taken_.contains(number));
+    return number;
+  }
+
+ private:
+  Moment moment_ = now();
+  std::unordered_set<std::string> taken_;
+};
+
+bool hasProgrammeAnswer(const Question& question) {
+  return exists(EOHV, "SELECT * FROM EOHV  WHERE  EOHV.CNSPOHA  = " + FNSQLFMT(POHA.CNSPOHA) +
+                          " AND  EOHV.PROGRAMA = " + FNSQLFMT(POHA.PROGRAMA) +
+                          " AND  EOHV.ORDINAL  = " + FNSQLFMT(question.topic) +
+                          " AND  EOHV.PREGUNTA = " + FNSQLFMT(question.code) +
+                          " AND  EOHV.DOCTO_IDENT = " + FNSQLFMT(EOH.DOCTO_IDENT));
+}
+
+Record newProgrammeAnswer(const Question& question, RowNumbers& numbers) {
+  EOHV.clear();
+  EOHV.CNSPOHA = EOH.CNSPOHA;
+  EOHV.CNSEOHV = numbers.next();
+  EOHV.PROGRAMA = EOH.PROGRAMA;
+  EOHV.CODIGO20 = EOH.CODIGO20;
+  EOHV.CODIGO4 = EOH.CODIGO4;
+  EOHV.DOCTO_IDENT = EOH.DOCTO_IDENT;
+  EOHV.ORDINAL = question.topic;
+  EOHV.PREGUNTA = question.code;
+  EOHV.TPEVALUADOR = question.evaluator;
+  return EOHV.record();
+}
+
+void addProgrammeAnswers(const Questions& questions, bool wholePlan) {
+  RowNumbers numbers;
+  const auto addForParticipant = [&] {
+    std::vector<Record> missing;
+    for (const Question& question : questions) {
+      if (!hasProgrammeAnswer(question)) missing.push_back(newProgrammeAnswer(question, numbers));
+    }
+    EOHV.add(missing);
+  };
+  if (!wholePlan) return addForParticipant();
+  EOH.passThrough("SELECT * FROM EOH  WHERE  EOH.CNSPOHA = " + FNSQLFMT(POHA.CNSPOHA) +
+                  " AND  EOH.PROGRAMA = " + FNSQLFMT(POHA.PROGRAMA) + " ORDER BY EOH.DOCTO_IDENT");
+  while (EOH.next()) addForParticipant();
+}
+
+/// All of them or none. False if no topic of the type has a question.
+bool addAnswers(const std::string& type, bool wholePlan) {
+  sql::Transaction transaction;
+  const Questions questions = questionsOf(type);
+  if (questions.empty()) return false;
+  (type == "P" ? addProgrammeAnswers : addCourseAnswers)(questions, wholePlan);
+  transaction.commit();
+  return true;
+}
+
+void reportFailure(const sql::Error& error) {
+  if (error.statement.empty()) return stop(stopText(error));
+  currentDisplay().copyToClipboard(error.statement);
+  stop(stopText(error) + " " + error.statement);
+}
+
+}  // namespace
+
+void O_CREAEOHVEHCV(std::string_view type, std::string_view scope) {
+  try {
+    if (addAnswers(upper(clip(type)), sameWord(scope, "G"))) return;
+    message("No Existen Topicos de Evaluacion para Programas", "Atencion", Icon::Question);
+  } catch (const sql::Error& error) {
+    reportFailure(error);
+  }
+}
