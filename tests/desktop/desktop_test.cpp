@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
@@ -13,7 +14,9 @@
 
 #include "desktop/theme.h"
 #include "host/main_window.h"
+#include "platform/kvx55/export.h"
 #include "platform/runtime/text.h"
+#include "support/files.h"
 #include "support/fixtures.h"
 
 namespace tq::test {
@@ -31,7 +34,7 @@ class Desktop : public DatabaseTest {
         "INSERT INTO HAB VALUES ('ANDA', 'Ventas', 'TEC'), ('LIDE', 'Dirección', 'DIR')");
   }
 
-  void open(void (*procedure)()) {
+  void open(const Procedure& procedure) {
     session_ =
         std::make_unique<desktop::Session>(procedure, desktop::Session::Listener{[] {}, [] {}});
     settle();
@@ -168,6 +171,48 @@ TEST_F(Desktop, ScrollingReadsOnWithoutMovingTheHighlight) {
   press(Qt::Key_Down);
   EXPECT_EQ(highlighted(), "0001");
   EXPECT_LE(topRow(), "0001");
+}
+
+TEST_F(Desktop, ExportsADocumentAPdfAndAPrintout) {
+  const ScratchFolder folder;
+  const std::string stem = folder.path() + "/lista";
+  // Names the file in whichever of Qt's own dialogs comes up.
+  QTimer dialogUser;
+  std::string fileToName;
+  QObject::connect(&dialogUser, &QTimer::timeout, [&] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr) return;
+    const bool prints = dialog->inherits("QPrintDialog");
+    dialog->findChild<QLineEdit*>(prints ? "filename" : "fileNameEdit")
+        ->setText(desktop::qt(fileToName));
+    dialog->accept();
+  });
+  dialogUser.start(10);
+  const auto openExport = [&](const std::string& outputs) {
+    open([=] {
+      KVX55::WINEXPEXCEL({{1, "Nombre", 30, "@s30"}}, QDAT(100, {"<b>Peña</b> & Cía"}),
+                         {"1,", ";", "", "", "", "", "", outputs}, 0, "Título", 0, 0, stem);
+    });
+  };
+
+  openExport("WORD|");
+  fileToName = stem + "-elegida.odt";
+  for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space}) press(key);
+  press(Qt::Key_X, Qt::AltModifier);
+  EXPECT_THAT(
+      memberOf(fileToName, "content.xml"),
+      AllOf(HasSubstr("<table:table-cell"), HasSubstr("&lt;b&gt;Peña&lt;/b&gt; &amp; Cía")));
+
+  openExport("PRT|");
+  press(Qt::Key_Return);
+  openExport("PRT|");
+  fileToName = stem + "-impresa.pdf";
+  for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Return}) press(key);
+  for (const std::string& pdf : {stem + ".pdf", fileToName}) {
+    const QByteArray bytes = QByteArray::fromStdString(contentsOf(pdf));
+    EXPECT_TRUE(bytes.startsWith("%PDF") && bytes.contains("%%EOF")) << pdf;
+    EXPECT_GT(bytes.count("/Type /Page\n"), 1) << pdf;
+  }
 }
 
 TEST_F(Desktop, ClosingTheProgramAsksBeforeTypedWorkIsLost) {

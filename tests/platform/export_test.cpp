@@ -1,0 +1,120 @@
+#include "platform/kvx55/export.h"
+
+#include <filesystem>
+
+#include "platform/runtime/file.h"
+#include "support/files.h"
+#include "support/fixtures.h"
+
+namespace tq::test {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Not;
+
+class Export : public testing::Test {
+ protected:
+  void open(const std::string& outputs = "HTML|EXCEL|WORD|ASCII|XML|PRT|") {
+    user.open([=, this] {
+      const QHL5 columns{
+          {1, "Día", 12, "@d6."}, {2, "ZXNOEXPORT", 9, "@s9"}, {3, "\"A\" & B", 30, "@s30"}};
+      const std::string day = std::to_string(*dayNumber({2024, 3, 5}));
+      const QDAT rows{{day, "oculto", "=1+1"},
+                      {"0", "oculto", "<b>Ñu</b>;\x01\"sí\""},
+                      {"0", "oculto", "\t@x"},
+                      {"0", "oculto", "007_x0041_"}};
+      KVX55::WINEXPEXCEL(columns, rows, {"1,2,3,", ";", "Spanish", "", "1", "", "1", outputs}, 0,
+                         "I+D <2024>", 0, 0, stem);
+    });
+  }
+
+  void exportAs(const std::string& format) {
+    open();
+    user.choose("?LOC:FORMATO", format);
+    user.press("?OK");
+    EXPECT_THAT(user.answer(), HasSubstr("Se guardó el archivo"));
+    EXPECT_FALSE(user.isOpen());
+  }
+
+  auto filesInFolder() const { return std::distance(fs::directory_iterator(folder.path()), {}); }
+
+  const ScratchFolder folder;
+  const std::string stem = folder.path() + "/lista";
+  ScriptedUser user;
+};
+
+TEST_F(Export, EscapesTextForEachFormatAndMakesNoFormula) {
+  exportAs("Texto delimitado");
+  EXPECT_EQ(contentsOf(stem + ".csv"),
+            "\uFEFFDía;\"\"\"A\"\" & B\"\r\n05.03.2024;'=1+1\r\n;\"<b>Ñu</b>; \"\"sí\"\"\"\r\n;' "
+            "@x\r\n;007_x0041_\r\n");
+
+  exportAs("XML");
+  exportAs("Página web (HTML)");
+  for (const char* extension : {".xml", ".html"}) {
+    EXPECT_THAT(
+        contentsOf(stem + extension),
+        AllOf(HasSubstr("I+D &lt;2024&gt;"), HasSubstr("&quot;A&quot; &amp; B"),
+              HasSubstr(">&lt;b&gt;Ñu&lt;/b&gt;; &quot;sí&quot;<"), Not(HasSubstr("oculto"))));
+  }
+
+  exportAs("Hoja de cálculo");
+  EXPECT_THAT(memberOf(stem + ".xlsx", "xl/sharedStrings.xml"),
+              AllOf(HasSubstr("<t>=1+1</t>"), HasSubstr("<t>007_x005F_x0041_</t>"),
+                    Not(HasSubstr("oculto"))));
+  EXPECT_EQ(filesInFolder(), 4);
+}
+
+TEST_F(Export, OffersWhatTheOptionsNameAndPrintsWithoutAFile) {
+  open("XML|PRT|");
+  EXPECT_EQ(user.control("?LOC:FORMATO").choices, (Lines{"XML", "Impresión en PDF", "Impresora"}));
+  user.choose("?LOC:FORMATO", "Impresora");
+  EXPECT_FALSE(user.canUse("?LOC:ARCHIVO"));
+  user.press("?OK");
+  EXPECT_THAT(user.printed, HasSubstr("05.03.2024"));
+  EXPECT_FALSE(user.isOpen());
+  EXPECT_EQ(filesInFolder(), 0);
+}
+
+TEST_F(Export, AsksBeforeReplacingAndKeepsTheFilesPermissionsAndLinks) {
+  const std::string file = folder.path() + "/privado.html";
+  const fs::perms ownerOnly = fs::perms::owner_read | fs::perms::owner_write;
+  writeBytes(file, "antes");
+  fs::permissions(file, ownerOnly);
+  fs::create_symlink(file, *(user.fileToChoose = folder.path() + "/enlace.html"));
+  open();
+  user.press("?LookupFile");
+  user.press("?OK");
+  EXPECT_THAT(user.answer("?No"), HasSubstr("ya existe"));
+  EXPECT_EQ(contentsOf(file), "antes");
+  user.press("?OK");
+  user.answer("?Yes");
+  EXPECT_THAT(contentsOf(file), HasSubstr("<table"));
+  EXPECT_EQ(fs::status(file).permissions(), ownerOnly);
+}
+
+TEST_F(Export, AFailureIsToldAndLeavesTheWindowOpen) {
+  open();
+  for (const auto& [path, reason] : {std::pair{stem + "/otra/lista", "La carpeta no existe."},
+                                     {folder.path() + "/", "Ese nombre no es de un archivo."}}) {
+    user.type("?LOC:ARCHIVO", path);
+    user.press("?OK");
+    EXPECT_THAT(user.answer(), HasSubstr("No se pudo exportar.\n" + std::string(reason)));
+    EXPECT_EQ(user.front(), "KVX55:WinExpExcel");
+  }
+}
+
+TEST_F(Export, AWriteThatFailsHalfwayLeavesTheOldFileAndNoDraft) {
+  writeBytes(stem, "antes");
+  const auto fillTheDisk = [](const fs::path& draft) {
+    writeBytes(draft, "desp");
+    writeBytes("/dev/full", "ués");
+  };
+  EXPECT_THAT([&] { replaceFile(stem, fillTheDisk); },
+              testing::ThrowsMessage<std::runtime_error>(HasSubstr("No queda espacio")));
+  EXPECT_EQ(contentsOf(stem), "antes");
+  EXPECT_EQ(filesInFolder(), 1);
+}
+
+}  // namespace
+}  // namespace tq::test

@@ -1,0 +1,22 @@
+#include "support/files.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "support/program.h"
+#include "support/scratch_database.h"
+
+namespace tq::test {
+
+std::string contentsOf(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
+std::string memberOf(const std::string& archive, const std::string& member) {
+  const ScratchFolder folder;
+  shell("cd " + shellWord(folder.path()) + " && cmake -E tar xf " + shellWord(archive));
+  return contentsOf(folder.path() + "/" + member);
+}
+
+}  // namespace tq::test
