@@ -47,7 +47,7 @@ void CO4::BRWMND() {
   window.list("?LIST", MNDC)
       .childOf(currencies, {MNDC.ORIGEN})
       .columns({
-          column("Fecha", MNDC.FECHA, "@d6."),
+          column("Fecha", MNDC.FECHA, "@d6.").rightAligned(),
           column("Tasa", MNDC.TASA, "@n10.2"),
           column("Moneda Destino", MNDC.DESTINO, "@s3"),
       })

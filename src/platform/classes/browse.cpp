@@ -28,6 +28,11 @@ Column Column::under(std::string title) && {
   return std::move(*this);
 }
 
+Column Column::rightAligned() && {
+  isRightAligned = true;
+  return std::move(*this);
+}
+
 Column Column::checkBox() && {
   isCheckBox = true;
   return std::move(*this);
@@ -582,7 +587,7 @@ void Browse::publish(ListState& state) const {
         .header = each.header,
         .group = each.group,
         .width = each.picture.width(),
-        .align = each.picture.type() == Picture::Type::Number ? Align::Right : Align::Left,
+        .align = each.isRightAligned ? Align::Right : Align::Left,
         .checkBox = each.isCheckBox,
         .sort = sorted == headerSort_.end() ? 0
                 : sorted->descending        ? -1

@@ -14,18 +14,20 @@ struct Column {
   Field* field;
   Picture picture;
   std::string group = {};
+  bool isRightAligned = picture.type() == Picture::Type::Number;
   bool isCheckBox = false;
   std::function<bool()> isRed = {};
 
   /// Under a common header with its neighbours of the same group.
   Column under(std::string title) &&;
+  Column rightAligned() &&;
   /// Drawn as a box; Space or a click on it presses the list's Change button.
   Column checkBox() &&;
   /// On a red background in the rows for which `condition` holds.
   Column redWhen(std::function<bool()> condition) &&;
 };
 
-/// Numbers are aligned to the right, all else to the left.
+/// Numbers are aligned to the right, all else to the left unless it says otherwise.
 Column column(std::string header, Field& field, Picture picture);
 
 /// An entry in which the user types where a list should go. It is named after `field`, but never
