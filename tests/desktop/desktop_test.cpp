@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -182,8 +183,10 @@ TEST_F(Desktop, ExportsADocumentAPdfAndAPrintout) {
   QObject::connect(&dialogUser, &QTimer::timeout, [&] {
     auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
     if (dialog == nullptr) return;
-    const bool prints = dialog->inherits("QPrintDialog");
-    dialog->findChild<QLineEdit*>(prints ? "filename" : "fileNameEdit")
+    // The last printer is the one that writes a file, whatever others the machine has.
+    auto* printers = dialog->findChild<QComboBox*>("printers");
+    if (printers != nullptr) printers->setCurrentIndex(printers->count() - 1);
+    dialog->findChild<QLineEdit*>(printers != nullptr ? "filename" : "fileNameEdit")
         ->setText(desktop::qt(fileToName));
     dialog->accept();
   });

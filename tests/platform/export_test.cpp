@@ -50,7 +50,7 @@ TEST_F(Export, EscapesTextForEachFormatAndMakesNoFormula) {
             "@x\r\n;007_x0041_\r\n");
 
   exportAs("XML");
-  exportAs("Página web (HTML)");
+  exportAs("Página HTML");
   for (const char* extension : {".xml", ".html"}) {
     EXPECT_THAT(
         contentsOf(stem + extension),

@@ -32,7 +32,7 @@ bool isListed(const std::string& item, const std::string& line, char separator) 
 
 std::vector<Output> outputsOffered(const Q5& options) {
   std::vector<Output> outputs{
-      {Format::Html, "HTML", "Página web (HTML)", ".html"},
+      {Format::Html, "HTML", "Página HTML", ".html"},
       {Format::Spreadsheet, "EXCEL", "Hoja de cálculo", ".xlsx"},
       {Format::Document, "WORD", "Documento de texto", ".odt"},
       {Format::Delimited, "ASCII", "Texto delimitado", ".csv"},

@@ -44,7 +44,7 @@ std::string htmlOf(const Listing& listing) {
 body { font-family: Inter, sans-serif; font-size: 10pt; }
 h2, td { white-space: pre-wrap; }
 h2 { font-size: 13pt; }
-table { border-collapse: collapse; border-color: #b4bbc5; border-style: solid; }
+table { margin-top: 12px; border-collapse: collapse; border-color: #b4bbc5; border-style: solid; }
 th { background-color: #e8ecf1; }
 </style>
 </head>
