@@ -106,6 +106,7 @@ WindowView::WindowView(std::shared_ptr<const WindowState> state, Send send, QWid
   layout->setContentsMargins(12, 12, 12, 12);
   layout->addWidget(root_.widget);
   apply(std::move(state));
+  alignPrompts(root_, state_->body);
   takeSize();
 }
 
@@ -200,7 +201,7 @@ WindowView::Part WindowView::buildSheet(const ControlState& control) {
   auto* card = new QFrame;
   card->setProperty("card", true);
   auto* layout = new QVBoxLayout(card);
-  layout->setContentsMargins(10, 6, 10, 10);
+  layout->setContentsMargins(8, 6, 8, 8);
   layout->setSpacing(8);
   auto* top = tightLayout<QHBoxLayout>(nullptr, 4);
   auto* tabs = new QTabBar;
@@ -265,6 +266,30 @@ WindowView::Part WindowView::buildList(const ControlState& control) {
   return {list, nullptr, [this, list](const ControlState& state) {
             list->apply(state.list, state_->focus == state.name);
           }};
+}
+
+void WindowView::alignPrompts(const Part& column, const ControlState& control) {
+  std::vector<QLabel*> prompts;
+  gatherPrompts(column, control, prompts);
+  int widest = 0;
+  for (const QLabel* prompt : prompts) widest = std::max(widest, prompt->sizeHint().width());
+  for (QLabel* prompt : prompts) {
+    prompt->setMinimumWidth(widest);
+    prompt->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  }
+}
+
+void WindowView::gatherPrompts(const Part& part, const ControlState& control,
+                               std::vector<QLabel*>& prompts) {
+  if (part.prompt != nullptr) prompts.push_back(part.prompt);
+  const bool sideBySide = control.kind == Kind::Row || control.kind == Kind::Beside;
+  for (std::size_t index = 0; index < part.children.size(); ++index) {
+    if (control.kind == Kind::Sheet || (sideBySide && index > 0)) {
+      alignPrompts(part.children[index], control.children[index]);
+    } else {
+      gatherPrompts(part.children[index], control.children[index], prompts);
+    }
+  }
 }
 
 void WindowView::takeSize() {

@@ -43,6 +43,11 @@ class WindowView final : public QWidget {
   Part buildFooter(const ControlState& control);
   Part buildList(const ControlState& control);
 
+  /// Prompts that stand one below the other end at the same edge, whatever groups they are in.
+  static void alignPrompts(const Part& column, const ControlState& control);
+  static void gatherPrompts(const Part& part, const ControlState& control,
+                            std::vector<QLabel*>& prompts);
+
   static void update(const Part& part, const ControlState& control);
   void showStatus();
   void placeCursor();

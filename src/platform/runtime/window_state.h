@@ -80,6 +80,7 @@ struct ControlState {
   bool required = false;
   bool capitals = false;
   bool isDefault = false;  ///< The button that Enter presses.
+  bool iconOnly = false;
   std::vector<std::string> choices;
   int chosen = -1;  ///< Entry of a drop list, tab of a sheet.
   ListState list;
