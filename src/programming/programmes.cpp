@@ -45,10 +45,15 @@ class ProgrammeLists : public ListWindow {
   }
 
  protected:
+  /// The programmes take the whole width, and the participants the larger half below them.
   void build() override {
-    layout({programmes.pane(), beside({participants.pane("?SHEET4").weight(2),
-                                       timetable.pane("?SHEET3"), resources.pane("?SHEET2")})});
-    ListWindow::build();
+    for (const Request request : {Request::Insert, Request::Change, Request::Delete}) {
+      timetable.buttonFor(request).iconOnly();
+      resources.buttonFor(request).iconOnly();
+    }
+    layout({programmes.pane(),
+            beside({participants.pane("?SHEET4").weight(52), timetable.pane("?SHEET3").weight(22),
+                    resources.pane("?SHEET2").weight(26)})});
   }
 
  private:
@@ -226,8 +231,9 @@ void TQCO4::BRWPCR() {
   window.programmes.actions([&](Request request) { return editProgramme(window, request); }, ":3")
       .tool(deleteWholeButton(window));
   window.resources.editedBy(FRMPCRR, "");
-  window.timetable.tool(window.attendanceButton(BRWEHCU))
-      .actions([&](Request request) { return editClass(window, request); }, ":2");
+  window.timetable.actions([&](Request request) { return editClass(window, request); }, ":2");
+  window.participants.tool(
+      window.attendanceButton(BRWEHCU).tip("Asistencia del día resaltado en los horarios"));
   window.participants.actions(
       [&](Request request) {
         const bool refused = request == Request::Insert && !admitsAnotherParticipant(limitMode);
@@ -243,7 +249,8 @@ void TQCO4::BRWPCR() {
 void TQCO4::SLCPCR() {
   ProgrammeLists window("Tqco4:SlcPCR", "Consultar Programacion de Cursos",
                         ProgrammeLists::Use::Enquiry);
-  window.participants.tool(window.attendanceButton(SLCEHCU));
+  window.participants.tool(
+      window.attendanceButton(SLCEHCU).tip("Asistencia del participante resaltado"));
   window.rightsOrder({"?Select:2", "?Button16"});
   window.run();
 }
