@@ -80,12 +80,7 @@ class ProgrammeForm : public FullForm {
     lookup(PCR.PROFESOR, "?CallLookup:3", PFE.PFELLAVE, CO4::BRWPFE);
     lookup(PCR.PRESUPUESTO, "?CallLookup", PGC.PGCLLAVE, CO4::BRWPGC);
     describe(PFE.PFELLAVE, {PCR.PROFESOR});
-  }
-
- protected:
-  void refresh() override {
-    FullForm::refresh();
-    teacher_ = trim(joinedName(PFE.APELLIDOS, PFE.NOMBRES));
+    describe([this] { teacher_ = trim(joinedName(PFE.APELLIDOS, PFE.NOMBRES)); });
   }
 
  private:

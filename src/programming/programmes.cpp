@@ -52,8 +52,8 @@ class ProgrammeLists : public ListWindow {
       resources.buttonFor(request).iconOnly();
     }
     layout({programmes.pane(),
-            beside({participants.pane("?SHEET4").weight(52), timetable.pane("?SHEET3").weight(22),
-                    resources.pane("?SHEET2").weight(26)})});
+            beside({participants.pane("?SHEET4").weight(135), timetable.pane("?SHEET3").weight(57),
+                    resources.pane("?SHEET2").weight(68)})});
   }
 
  private:
