@@ -1,0 +1,106 @@
+#include "platform/dv55/globals.h"
+#include "support/fixtures.h"
+
+namespace tq::test {
+namespace {
+
+class Budgets : public WindowTest {
+ protected:
+  Budgets() {
+    const std::string company = "'" + GLO::CIAUSR + "'";
+    execute(
+        "INSERT INTO DTR VALUES ('D', 'Depto', 0), ('C', 'Ccosto', 1);"
+        "INSERT INTO DTS VALUES ('D', 'LOG', 'Logística'), ('D', 'VEN', 'Ventas');"
+        "INSERT INTO DTX VALUES ('C', '10', " +
+        company +
+        ", 'Planta'), ('C', '20', 'OTRA', 'Ajeno');"
+        "INSERT INTO PGC (PRESUPUESTO, DESCRIPCION, FECHAINI, APLICAR) VALUES"
+        "  ('A', 'Zonas', '20240201', 'DEPARTAMENTO'), ('B', 'Costos', '20240301', 'Ccosto'),"
+        "  ('C', 'Todo', '20240101', 'general');"
+        "INSERT INTO PGH (PRESUPUESTO, APLICADO) VALUES ('A', 'LOG'), ('B', '10'), ('B', '20'), "
+        "('C', 'X')");
+  }
+
+  void openLine(const std::string& budget, Request request) {
+    user.open(
+        [=] {
+          PGC.PGCLLAVE.read(budget);
+          PGH.PRESUPUESTO = budget;
+          CO4::FRMPGH();
+        },
+        request);
+  }
+};
+
+TEST_F(Budgets, AreListedInThreeOrdersWithTheNamesOfTheirUnits) {
+  user.open(CO4::BRWPGC);
+  EXPECT_EQ(user.rows("?LIST"), Lines{"DEPARTAMENTO|LOG|Logística|0.00|0.00|0.00|0.00"});
+  user.key(key::Down);
+  EXPECT_EQ(user.column("?LIST", 2), (Lines{"Planta", ""}));
+  user.key(key::Down);
+  EXPECT_EQ(user.column("?LIST", 2), Lines{"general"});
+  user.choose("?CURRENTTAB", "Por descripcion");
+  EXPECT_EQ(user.column("?BROWSE:1"), (Lines{"B", "C", "A"}));
+  user.choose("?CURRENTTAB", "Por Fecha Vigencia");
+  EXPECT_EQ(user.column("?BROWSE:1"), (Lines{"C", "A", "B"}));
+}
+
+TEST_F(Budgets, AGeneralBudgetTakesAnyDatesAndAnyUnit) {
+  user.open(CO4::BRWPGC);
+  user.press("?Insert:3");
+  user.enter("?PGC:PRESUPUESTO", "N");
+  user.enter("?PGC:FECHAINI", "01.06.2024");
+  user.press("?Button4");
+  user.press("?OK");
+  user.enter("?PGC:VLR_REAL", "-5");
+  user.choose("?PGC:APLICAR", "General");
+  user.press("?OK");
+  EXPECT_EQ(user.rows("?BROWSE:1").back(), "N||01.06.2024|05.03.2024|0.00|-5.00|0.00|0.00|General");
+
+  user.press("?Insert");
+  EXPECT_FALSE(user.sees("?Button4"));
+  user.enter("?PGH:APLICADO", "Brigadas");
+  user.enter("?PGH:HRS_PRSP", "8");
+  user.press("?OK");
+  EXPECT_EQ(user.rows("?LIST"), Lines{"General|Brigadas|General|0.00|0.00|8.00|0.00"});
+  EXPECT_EQ(auditTrail(), (Lines{"PGC|9", "PGC|1", "PGH|9", "PGH|1"}));
+}
+
+TEST_F(Budgets, ALinesUnitMustExistInItsOwnBudgetsDescriptor) {
+  openLine("A", Request::Insert);
+  ScriptedUser colleague;
+  colleague.open(CO4::BRWPGC);
+  colleague.key(key::Down);
+  user.enter("?PGH:APLICADO", "LOG");
+  EXPECT_EQ(user.value("?LOC:NOMBRE"), "Logística");
+
+  colleague.key(key::Down);
+  colleague.key(key::Up);
+  user.press("?Button4");
+  EXPECT_EQ(user.column("?BROWSE:1"), (Lines{"LOG", "VEN"}));
+  user.press("?Close");
+  EXPECT_EQ(user.value("?LOC:NOMBRE"), "Logística");
+
+  user.enter("?PGH:APLICADO", "");
+  user.enter("?PGH:APLICADO", "V");
+  user.press("?Close");
+  EXPECT_EQ(user.window().focus, "?PGH:APLICADO");
+  user.press("?OK");
+  user.press("?Select:2");
+  EXPECT_EQ(query("SELECT APLICADO FROM PGH WHERE PRESUPUESTO = 'A' ORDER BY 1"),
+            (Lines{"LOG", "VEN"}));
+}
+
+TEST_F(Budgets, ChoosingAUnitNeedsNoRightsAndDoesNotCompleteTheForm) {
+  setRights("Co4:FrmPGH", "");
+  openLine("B", Request::Insert);
+  user.press("?Button4");
+  EXPECT_EQ(user.rows("?BROWSE:1"), Lines{"10|Planta"});
+  user.press("?Select:2");
+  EXPECT_EQ(user.value("?LOC:NOMBRE"), "Planta");
+  user.send({Input::Type::Close});
+  EXPECT_EQ(user.response(), Response::Cancelled);
+}
+
+}  // namespace
+}  // namespace tq::test

@@ -1,0 +1,244 @@
+#include "programming/programme_fixture.h"
+
+namespace tq::test {
+namespace {
+
+constexpr const char* kProgrammes = "?BROWSE:1";
+constexpr const char* kResources = "?LIST";
+constexpr const char* kTimetable = "?LIST:2";
+constexpr const char* kParticipants = "?LIST:3";
+constexpr std::size_t kNumberColumn = 2;
+
+class Programmes : public ProgrammeTest {
+ protected:
+  void reopen(Request request = Request::None) {
+    user.quit();
+    user.open(TQCO4::BRWPCR, request);
+  }
+
+  static void addOddStates() {
+    execute(
+        "INSERT INTO PCR (CURSO, CNSPCR, ESTADO) VALUES ('YA-NO', '0', 'a'), ('HOJAS', '3', 'C'), "
+        "('HOJAS', '4', 'c')");
+  }
+
+  static Lines attendance() { return rowsOfProgramme("EHCU", "DOCTO_IDENT, CNSHCU, ASISTIO"); }
+};
+
+TEST_F(Programmes, TheWindowListsTheOpenOnesWithTheRowsOfTheHighlightedOne) {
+  addOddStates();
+  reopen();
+  EXPECT_EQ(user.column(kProgrammes, kNumberColumn), (Lines{"1", "2", "0"}));
+  EXPECT_EQ(user.column(kProgrammes, 1), (Lines{"Hojas", "Hojas", ""}));
+  EXPECT_EQ(user.column(kParticipants, 1), (Lines{"Ríos Ana", "Paz Luis"}));
+  EXPECT_EQ(user.rows(kTimetable),
+            (Lines{"02.03.2024|08:00|09:00|00003", "01.03.2024|08:00|09:00|00020"}));
+
+  user.click(kTimetable, "00020");
+  user.press("?Button16");
+  EXPECT_EQ(user.column("?BROWSE:1"), (Lines{"01.03.2024", "01.03.2024"}));
+  user.press("?Close");
+
+  user.choose("?CURRENTTAB", "Por Programacion");
+  EXPECT_EQ(user.column(kProgrammes, kNumberColumn), (Lines{"0", "1", "2"}));
+  user.enter("?PCR:CNSPCR", "2");
+  EXPECT_EQ(user.rows(kResources), Lines{"PC|Ajeno|1|"});
+}
+
+TEST_F(Programmes, TheEnquiryShowsClosedOnesInRedAndAParticipantsAttendance) {
+  addOddStates();
+  user.open(TQCO4::SLCPCR, Request::Select);
+  Lines red;
+  for (const auto& row : user.control(kProgrammes).list.rows) {
+    if (row->red.front()) red.push_back(row->cells[kNumberColumn]);
+  }
+  EXPECT_EQ(user.column(kProgrammes, kNumberColumn), (Lines{"1", "2", "3", "4", "0"}));
+  EXPECT_EQ(red, Lines{"3"});
+  EXPECT_EQ(user.rows(kResources), Lines{"PC|Viejo|1"});
+
+  user.click(kParticipants, "22");
+  user.press("?Button16");
+  EXPECT_EQ(user.column("?BROWSE:1", 5), (Lines{"22", "22"}));
+  user.press("?Close");
+  user.press("?Select:2");
+  EXPECT_EQ(user.response(), Response::Completed);
+  EXPECT_EQ(user.buffer("PCR:CNSPCR") + " " + user.buffer("EHC:DOCTO_IDENT"), "1 22");
+}
+
+TEST_F(Programmes, ASavedProgrammeGetsItsTimetableAndResources) {
+  execute("INSERT INTO CURR VALUES ('O''BRIEN', 'TV', 'Pantalla', 1)");
+  reopen();
+  user.press("?Insert:3");
+  user.enter("?PCR:CURSO", "O'BRIEN");
+  user.press("?OK");
+  EXPECT_EQ(user.highlighted(kProgrammes), "O'BRIEN");
+  EXPECT_EQ(user.rows(kTimetable).size(), 30U);
+  user.press("?Insert");
+  user.enter("?PCRR:RECURSO", "CAFE");
+  user.press("?PCRR:INDMANUAL");
+  user.press("?OK");
+  user.press("?Insert");
+  user.enter("?PCRR:RECURSO", "TE");
+  user.press("?OK");
+  EXPECT_EQ(user.rows(kResources), (Lines{"CAFE||0|1", "TE||0|", "TV|Pantalla|1|"}));
+
+  user.press("?Change:3");
+  user.enter("?PCR:FECHAFINAL", "06.04.2024");
+  user.press("?OK");
+  EXPECT_THAT(user.answer(), HasSubstr("Existe Horarios"));
+  EXPECT_THAT(user.answer(), HasSubstr("Existe Recursos"));
+  EXPECT_EQ(user.column(kTimetable), (Lines{"05.04.2024", "06.04.2024"}));
+  EXPECT_EQ(user.column(kResources), (Lines{"CAFE", "TV"}));
+
+  user.press("?Delete:3");
+  user.answer("?Yes");
+  EXPECT_EQ(user.column(kProgrammes), (Lines{"HOJAS", "HOJAS"}));
+}
+
+TEST_F(Programmes, AttendanceFollowsTheHighlightedParticipantAlone) {
+  reopen();
+  user.press("?Insert:4");
+  user.enter("?EHC:DOCTO_IDENT", "33");
+  user.press("?OK");
+  user.click(kParticipants, "22");
+  user.press("?Insert:2");
+  user.press("?OK");
+  EXPECT_THAT(user.answer(), HasSubstr("Asistencia a Cursos - Regenera ?"));
+  EXPECT_EQ(attendance(), (Lines{"11|00003|1", "11|00020|1", "22|00003|", "22|00020|", "22|00025|",
+                                 "33|00003|", "33|00020|"}));
+
+  // The generator reads the timetable in the order of its days, and ends on another row.
+  user.click(kTimetable, "00020");
+  user.press("?Change:2");
+  user.press("?OK");
+  user.answer();
+  EXPECT_EQ(user.highlighted(kTimetable, 3), "00020");
+
+  execute("DELETE FROM EHCU; DELETE FROM EHC");
+  reopen();
+  user.press("?Change:2");
+  user.press("?OK");
+  EXPECT_THAT(attendance(), IsEmpty());
+}
+
+TEST_F(Programmes, AParticipantsMarksGoOnlyWithTheParticipant) {
+  const Lines before = everything();
+  reopen();
+  user.press("?Delete:4");
+  EXPECT_THAT(user.answer(), HasSubstr("Asistencia a Cursos - Borra ?"));
+  user.answer("?No");
+  EXPECT_EQ(everything(), before);
+
+  user.press("?Delete:4");
+  user.answer();
+  user.answer("?Yes");
+  EXPECT_EQ(user.column(kParticipants), Lines{"22"});
+  EXPECT_EQ(attendance(), (Lines{"22|00003|1", "22|00020|1"}));
+
+  user.press("?Delete:4");
+  user.answer("?No");
+  EXPECT_THAT(user.answer(), HasSubstr("NO Borrado"));
+  user.answer("?Yes");
+  EXPECT_THAT(user.rows(kParticipants), IsEmpty());
+  EXPECT_EQ(attendance(), (Lines{"22|00003|1", "22|00020|1"}));
+}
+
+TEST_F(Programmes, TheParticipantLimitWarnsOrForbidsAsTheSystemVariableSays) {
+  const struct {
+    const char* mode;
+    int maximum;
+    std::string caption;
+    bool opens;
+  } cases[] = {
+      {"F", 3, "", true},          {"f", 2, "No se permite grabacion", false},
+      {"S", 2, "Verifique", true}, {"n", 0, "", true},
+      {"Firme", 0, "", true},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.mode);
+    setVariable("Tqco4:EHCCtlMax", each.mode);
+    setProgramme("MAXPARTCPTES = " + std::to_string(each.maximum));
+    reopen();
+    user.focus(kParticipants);
+    user.key(key::Insert);
+    if (!each.caption.empty()) {
+      EXPECT_EQ(user.answer(), each.caption + ": Va ha exceder el Maximo de Participantes");
+    }
+    EXPECT_EQ(user.front(), each.opens ? "Tqco4:FrmEHC" : "Tqco4:BrwPCR");
+  }
+}
+
+TEST_F(Programmes, DeletingAWholeProgrammeTakesTheHighlightedOneAndAllItsRowsOrNothing) {
+  execute("INSERT INTO EHCV (CURSO, CNSPCR, DOCTO_IDENT) VALUES ('HOJAS', '1', '11')");
+  Lines rows = everything();
+  reopen();
+  user.press("?Button17");
+  EXPECT_EQ(user.answer("?No"), "Programacion de Cursos: Borra Programacion - Ok Continua ?");
+  EXPECT_EQ(user.answer(), "Proceso no Continuado: Programacion No Borrada");
+  {
+    const Faults faults(database.location(), "DELETE FROM EHC ");
+    user.press("?Button17");
+    user.answer();
+    EXPECT_THAT(user.answer("?GoOn"), HasSubstr(" EHC "));
+  }
+  EXPECT_EQ(everything(), rows);
+
+  user.choose("?CURRENTTAB", "Por Programacion");
+  user.type("?PCR:CNSPCR", "2");
+  user.press("?Button17");
+  user.answer();
+  std::erase_if(rows, [](const std::string& row) { return row.starts_with("HOJAS|1|"); });
+  EXPECT_EQ(everything(), rows);
+  EXPECT_EQ(user.column(kProgrammes, kNumberColumn), Lines{"2"});
+  EXPECT_EQ(rowsOfProgramme("EHCV", "DOCTO_IDENT"), Lines{"11"});
+
+  user.press("?Button17");
+  user.answer();
+  EXPECT_THAT(everything(), IsEmpty());
+  EXPECT_FALSE(user.canUse("?Button17"));
+}
+
+TEST_F(Programmes, OnlyAProgrammeThatIsStillOpenIsDeletedWhole) {
+  reopen();
+  user.press("?Button17");
+  setProgramme("ESTADO = 'a'");
+  const Lines before = everything();
+  user.answer();
+  EXPECT_THAT(user.answer("?GoOn"), HasSubstr("Proceso detenido"));
+  user.press("?Button17");
+  EXPECT_EQ(user.answer(), "Proceso no Continuado: Programacion Cerrada No se Borra");
+  EXPECT_EQ(everything(), before);
+}
+
+TEST_F(Programmes, NothingIsWrittenWithoutTheRightToIt) {
+  const Lines before = everything();
+  const auto tryToMarkAttendance = [&] {
+    user.press("?Button16");
+    user.key(key::Enter);
+    user.press("?Close");
+  };
+  reopen(Request::View);
+  EXPECT_FALSE(user.canUse("?Button17"));
+  tryToMarkAttendance();
+
+  setRights("Tqco4:BrwPCR", "AM");
+  reopen();
+  EXPECT_FALSE(user.canUse("?Button17"));
+
+  setRights("Tqco4:BrwPCR", "");
+  reopen();
+  EXPECT_FALSE(user.canUse("?Button17"));
+  tryToMarkAttendance();
+  for (const std::string list : {":3", "", ":2", ":4"}) {
+    for (const char* action : {"?Insert", "?Change", "?Delete"}) {
+      user.press(action + list);
+      ASSERT_FALSE(user.window().isMessage) << action << list;
+      user.press("?OK");
+      ASSERT_EQ(user.front(), "Tqco4:BrwPCR") << action << list;
+    }
+  }
+  EXPECT_EQ(everything(), before);
+}
+
+}  // namespace
+}  // namespace tq::test
