@@ -1,0 +1,85 @@
+#include "support/fixtures.h"
+
+namespace tq::test {
+namespace {
+
+class AnswerGenerator : public WindowTest {
+ protected:
+  AnswerGenerator() {
+    // The first topic of each type has no questions.
+    execute(R"(
+      INSERT INTO CEVO (ORDINAL, TPEVALUACION, TPEVALUADOR) VALUES
+        ('A', 'C', 'x'), ('B', 'P', 'x'), ('C', 'C', 'J'), ('P', 'P', 'E');
+      INSERT INTO CEVP (ORDINAL, PREGUNTA) VALUES ('C', '1'), ('C', '2'''), ('P', '1'), ('P', '2');
+      INSERT INTO POHA VALUES ('PLAN', 'JEFES'), ('VACIO', 'JEFES');
+      INSERT INTO EHC (CURSO, CNSPCR, DOCTO_IDENT, CNSPOHA, PROGRAMA) VALUES
+        ('L', '1', '10', 'PLAN', 'JEFES'), ('M', '2', '11', 'PLAN', 'JEFES'),
+        ('L', '3', '12', 'PLAN', 'OTRO'), ('L', '4', '13', 'OTRO', 'JEFES');
+      INSERT INTO EOH VALUES
+        ('PLAN', 'JEFES', 'a', '10', 'aa'), ('PLAN', 'JEFES', 'b', '11', 'bb'),
+        ('PLAN', 'OTRO', 'c', '12', 'cc'), ('OTRO', 'JEFES', 'd', '13', 'dd'))");
+  }
+
+  void generate(const char* type, const char* scope, const char* plan = "PLAN") {
+    user.open([=] {
+      POHA.POHALLAVE.read(plan);
+      EHC.EHCLLAVE.read("L", "1", "10");
+      EOH.EOHLLAVE.read("PLAN", "JEFES", "10");
+      O_CREAEOHVEHCV(type, scope);
+    });
+  }
+
+  static Lines courseAnswers() { return query("SELECT * FROM EHCV ORDER BY 3, 5"); }
+};
+
+TEST_F(AnswerGenerator, AddsOnlyTheMissingCourseAnswers) {
+  generate("C", "G", "VACIO");
+  generate("c ", "I");
+  EXPECT_EQ(courseAnswers(), (Lines{"L|1|10|C|1|J|N|JEFES", "L|1|10|C|2'|J|N|JEFES"}));
+
+  execute("DELETE FROM EHCV WHERE PREGUNTA = '1'; UPDATE EHCV SET RESPUESTA = 'Bien'");
+  generate("C", "g ");
+  EXPECT_EQ(courseAnswers(), (Lines{"L|1|10|C|1|J|N|JEFES", "L|1|10|C|2'|J|Bien|JEFES",
+                                    "M|2|11|C|1|J|N|JEFES", "M|2|11|C|2'|J|N|JEFES"}));
+  EXPECT_EQ(user.front(), "");
+}
+
+TEST_F(AnswerGenerator, NumbersProgrammeAnswersPastThoseOfAClockThatStandsStill) {
+  generate("p", "I");
+  generate("P", "G");
+  const auto row = [](int step, const std::string& rest) {
+    return "PLAN|" + std::to_string(today()) + std::to_string(timeOfDay(10, 30) + step) +
+           "|JEFES|" + rest;
+  };
+  EXPECT_EQ(query("SELECT * FROM EOHV ORDER BY 2"),
+            (Lines{row(0, "aa|a|10|P|1|E"), row(1, "aa|a|10|P|2|E"), row(2, "bb|b|11|P|1|E"),
+                   row(3, "bb|b|11|P|2|E")}));
+  EXPECT_EQ(user.front(), "");
+  EXPECT_THAT(courseAnswers(), IsEmpty());
+}
+
+TEST_F(AnswerGenerator, SaysSoWhenNoTopicOfTheTypeHasAQuestion) {
+  execute("DELETE FROM CEVP WHERE ORDINAL = 'C'");
+  generate("C", "I");
+  EXPECT_EQ(user.answer(), "Atencion: No Existen Topicos de Evaluacion para Programas");
+}
+
+TEST_F(AnswerGenerator, AFailureIsReportedOnceAndAddsNothing) {
+  const std::string secondParticipant = "EHCV.DOCTO_IDENT = '11'";
+  {
+    const Faults faults(database.location(), secondParticipant);
+    generate("C", "G");
+    EXPECT_THAT(user.clipboard, testing::EndsWith(secondParticipant));
+    EXPECT_THAT(user.answer("?GoOn"), testing::EndsWith(" EHCV injected fault " + user.clipboard));
+  }
+  for (const char* statement : {"FROM CEVP", "INSERT INTO EHCV", "COMMIT"}) {
+    const Faults faults(database.location(), statement);
+    generate("C", "G");
+    EXPECT_THAT(user.answer("?GoOn"), HasSubstr("injected fault")) << statement;
+    EXPECT_EQ(user.front(), "");
+  }
+  EXPECT_THAT(courseAnswers(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace tq::test
