@@ -226,6 +226,9 @@ WindowView::Part WindowView::buildSheet(const ControlState& control) {
     } else if (child.kind == Kind::Button) {
       widget->setProperty("compact", true);
       top->addWidget(widget);
+    } else if (child.kind == Kind::Display) {
+      top->insertWidget(1, widget, 2);
+      top->insertSpacing(1, 64);  // Any nearer, it would look like one more tab.
     } else {
       layout->setStretchFactor(pages, 0);
       layout->addWidget(widget, 1);

@@ -93,7 +93,7 @@ class Browse {
   Browse& editedBy(Procedure form, const std::string& suffix);
   /// The same for a window that does more than call the form.
   Browse& actions(Action action, const std::string& suffix);
-  /// Adds a button of the window's own beside the others.
+  /// Adds a button of the window's own beside the others, or a display beside the tabs.
   Browse& tool(const Control& button);
 
   /// The list with its tabs and buttons, for a window that lays itself out. Take it last.
