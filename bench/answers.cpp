@@ -99,6 +99,8 @@ const Targets answers("answers", [](sql::Dialect dialect, const Report& report) 
   const test::ScratchDatabase database(dialect);
   addPlan();
   const auto bare = BareDriver::connect(database.location());
+  // With a round trip for each answer, one run on the server is long enough to be steady.
+  const int rounds = dialect == sql::Dialect::Sqlite ? 3 : 1;
   for (const auto& [type, table] : {std::pair{"C", "EHCV"}, std::pair{"P", "EOHV"}}) {
     const std::string answers = table;
     const Work generate = [type = type] { O_CREAEOHVEHCV(type, "G"); };
@@ -109,7 +111,7 @@ const Targets answers("answers", [](sql::Dialect dialect, const Report& report) 
     if (bare->runText("SELECT 1 FROM " + answers) != kParticipants * kQuestions)
       throw std::runtime_error("the generator left answers out of " + answers);
     report("50,000 answers in " + answers + " / bare driver",
-           ratio(generate, replay(sent, *bare), 3, empty), 1.5);
+           ratio(generate, replay(sent, *bare), rounds, empty), 1.5);
   }
 });
 

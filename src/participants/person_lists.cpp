@@ -1,5 +1,6 @@
 // The lists from which an applicant or a beneficiary is chosen.
 
+#include "participants/person_heading.h"
 #include "skeleton/list.h"
 #include "skeleton/persons.h"
 #include "tqco4/participants.h"
@@ -111,8 +112,7 @@ void TQCO4::SLCDEE() {
 void TQCO4::SLCDEEEMP() {
   PersonList window("Tqco4:SlcDEEEMP", "Consulta de Beneficiarios del Empleado");
   window.keep(EMP);
-  window.heading({row({display(EMP.EMPLEADO, "@s20"), display(EMP.APELLIDO, "@s25"),
-                       display(EMP.NOMBRE, "@s25")})});
+  window.heading({employeeHeading("@s20")});
   window.beneficiaries()
       .limitTo(DEE.EMPLEADO, EMP.EMPLEADO.value())
       .tab("Por Beneficiario", DEE.DEELLAVE3, {beneficiaryLocator()});

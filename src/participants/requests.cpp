@@ -84,9 +84,8 @@ bool refuseMissingCompetency(Window& form) {
 
 void TQCO4::BRWCURN() {
   RequestList window("Tqco4:BrwCURN", "Solicitudes de Capacitacion");
-  window.heading({display(window.requester, "@s45")});
   listAllRequests(window.requests, documentLocator(), /*tellsIfEvaluated=*/true);
-  window.requests.editedBy(CO4::FRMCURN, ":3");
+  window.requests.tool(display(window.requester, "@s45")).editedBy(CO4::FRMCURN, ":3");
   window.run();
 }
 
