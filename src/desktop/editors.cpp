@@ -178,10 +178,10 @@ Editor calendarEditor(const ControlState& control, const Send& send) {
 }
 
 Editor displayEditor(const ControlState& control) {
-  const bool isLong = widthOf(control) > kLongText;
+  // Surnames are shown in 25 characters, and the given names should follow them without a gap.
+  const bool isLong = widthOf(control) > 25;
   auto* label = new ElidingLabel("value", isLong ? kLongText : 0);
-  label->setSizePolicy(widthOf(control) > 25 ? QSizePolicy::Expanding : QSizePolicy::Maximum,
-                       QSizePolicy::Fixed);
+  label->setSizePolicy(isLong ? QSizePolicy::Expanding : QSizePolicy::Maximum, QSizePolicy::Fixed);
   return {label, [label](const ControlState& state) {
             const QString text = qt(state.value).simplified();
             label->setText(text.isEmpty() && !state.prompt.empty() ? "—" : text);
