@@ -1,4 +1,4 @@
 #pragma once
 
 /// Marks an entry of the library. Everything else in it is hidden.
-#define TQCO4_API __attribute__((visibility("default"), weak))
+#define TQCO4_API __attribute__((visibility("default")))

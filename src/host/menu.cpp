@@ -41,7 +41,7 @@ void allSelectionQuestions() { TQCO4::BRWIDD_S(); }
 
 void MenuEntry::open() const {
   GLOBALREQUEST = Request::None;
-  if (procedure != nullptr && (prepare == nullptr || prepare())) procedure();
+  if (prepare == nullptr || prepare()) procedure();
 }
 
 const std::vector<MenuSection>& menu() {
