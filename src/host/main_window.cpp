@@ -21,9 +21,9 @@ MainWindow::MainWindow(const std::string& user, bool userIsKnown, const std::str
   layout->setContentsMargins(20, 16, 20, 12);
   layout->setSpacing(8);
   layout->addWidget(makeLabel("title", "Capacitación de personal"));
-  auto* session = new desktop::ElidingLabel("note", 1);
-  session->setText(qt("Usuario: " + user + "   ·   Base de datos: " + database));
-  layout->addWidget(session);
+  auto* signedIn = new desktop::ElidingLabel("note", 1);
+  signedIn->setText(qt("Usuario: " + user + "   ·   Base de datos: " + database));
+  layout->addWidget(signedIn);
 
   auto* sections = new QHBoxLayout;
   for (const MenuSection& section : menu()) sections->addWidget(buildSection(section), 1);
@@ -58,10 +58,10 @@ QWidget* MainWindow::buildSection(const MenuSection& section) {
 void MainWindow::open(const MenuEntry& entry) {
   if (closing_) return;
   notice_->clear();
-  const auto place = sessions_.emplace(sessions_.end());
+  const auto place = threads_.emplace(threads_.end());
   const auto forget = [this, place, &entry] {
     if (!(*place)->everShown()) notice_->setText(qt("No tiene acceso a «" + entry.title + "»."));
-    sessions_.erase(place);
+    threads_.erase(place);
     if (closing_) close();
   };
   const auto procedure = [&entry] {
@@ -71,15 +71,15 @@ void MainWindow::open(const MenuEntry& entry) {
       standardErrors().report("La ventana tuvo que cerrarse.", error);
     }
   };
-  *place = std::make_unique<desktop::Session>(
-      procedure, desktop::Session::Listener{
+  *place = std::make_unique<desktop::WindowThread>(
+      procedure, desktop::WindowThread::Listener{
                      .finished = [=, this] { QTimer::singleShot(0, this, forget); },
                      .endRequested = [this] { QTimer::singleShot(0, this, &QWidget::close); }});
 }
 
 bool MainWindow::mayLoseWork() {
-  const auto unsaved = [](const auto& session) { return session->hasUnsavedWork(); };
-  if (std::none_of(sessions_.begin(), sessions_.end(), unsaved)) return true;
+  const auto unsaved = [](const auto& thread) { return thread->hasUnsavedWork(); };
+  if (std::none_of(threads_.begin(), threads_.end(), unsaved)) return true;
   QMessageBox question(QMessageBox::NoIcon, "Salir",
                        "Hay cambios sin guardar. ¿Desea salir y descartarlos?",
                        QMessageBox::Yes | QMessageBox::No, this);
@@ -88,11 +88,11 @@ bool MainWindow::mayLoseWork() {
   return question.exec() == QMessageBox::Yes;
 }
 
-// The sessions close one at a time, the newest first; each calls close() again as it ends.
+// The entry windows close one at a time, the newest first; each calls close() again as it ends.
 void MainWindow::closeEvent(QCloseEvent* event) {
   closing_ = closing_ || mayLoseWork();
-  event->setAccepted(closing_ && sessions_.empty());
-  if (closing_ && !sessions_.empty()) sessions_.back()->quit();
+  event->setAccepted(closing_ && threads_.empty());
+  if (closing_ && !threads_.empty()) threads_.back()->quit();
 }
 
 }  // namespace tq::host

@@ -4,7 +4,7 @@
 
 #include <list>
 
-#include "desktop/session.h"
+#include "desktop/window_thread.h"
 #include "host/menu.h"
 
 namespace tq::host {
@@ -24,7 +24,7 @@ class MainWindow final : public QWidget {
   bool mayLoseWork();
 
   QLabel* notice_;
-  std::list<std::unique_ptr<desktop::Session>> sessions_;
+  std::list<std::unique_ptr<desktop::WindowThread>> threads_;
   bool closing_ = false;
 };
 

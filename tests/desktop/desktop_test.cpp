@@ -19,6 +19,7 @@
 #include "platform/runtime/text.h"
 #include "support/files.h"
 #include "support/fixtures.h"
+#include "support/offscreen.h"
 
 namespace tq::test {
 namespace {
@@ -26,25 +27,21 @@ namespace {
 class Desktop : public DatabaseTest {
  protected:
   Desktop() {
-    setenv("QT_QPA_PLATFORM", "offscreen:configfile=" TQCO4_SOURCE_DIR "/tests/support/screen.json",
-           1);
-    application_.emplace(argumentCount_, &programName_);
-    desktop::applyTheme();
     execute(
         "INSERT INTO HABT VALUES ('DIR', 'Directivas', 25), ('TEC', 'Técnicas', 10);"
         "INSERT INTO HAB VALUES ('ANDA', 'Ventas', 'TEC'), ('LIDE', 'Dirección', 'DIR')");
   }
 
   void open(const Procedure& procedure) {
-    session_ =
-        std::make_unique<desktop::Session>(procedure, desktop::Session::Listener{[] {}, [] {}});
+    thread_ = std::make_unique<desktop::WindowThread>(
+        procedure, desktop::WindowThread::Listener{[] {}, [] {}});
     settle();
   }
 
   void settle() {
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !session_->isBusy(); }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !thread_->isBusy(); }, 60000));
   }
-  desktop::WindowView& front() const { return *session_->front(); }
+  desktop::WindowView& front() const { return *thread_->front(); }
   const ControlState& control(const char* name) const {
     return *findControl(front().state().body, name);
   }
@@ -60,10 +57,8 @@ class Desktop : public DatabaseTest {
   }
 
  private:
-  int argumentCount_ = 1;
-  char* programName_ = program_invocation_name;
-  std::optional<QApplication> application_;
-  std::unique_ptr<desktop::Session> session_;
+  Offscreen application_;
+  std::unique_ptr<desktop::WindowThread> thread_;
 };
 
 TEST_F(Desktop, TabbingOutOfAnUnknownCodeOpensItsList) {

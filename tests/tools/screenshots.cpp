@@ -10,6 +10,7 @@
 #include "desktop/window_view.h"
 #include "host/sample_data.h"
 #include "platform/runtime/text.h"
+#include "support/offscreen.h"
 #include "support/scratch_database.h"
 #include "support/tour.h"
 #include "tqco4/tqco4.h"
@@ -51,11 +52,7 @@ int main(int argc, char** argv) try {
   const test::ScratchFolder home;
   setenv("XDG_CONFIG_HOME", home.path().c_str(), 1);
   setenv("XDG_RUNTIME_DIR", home.path().c_str(), 1);
-  setenv("QT_QPA_PLATFORM", "offscreen:configfile=" TQCO4_SOURCE_DIR "/tests/support/screen.json",
-         1);
-  setenv("QT_LOGGING_RULES", "default.warning=false", 1);
-  const QApplication application(argc, argv);
-  desktop::applyTheme();
+  const test::Offscreen application;
   QDir().mkpath(desktop::qt(folder));
 
   const test::ScratchDatabase database;

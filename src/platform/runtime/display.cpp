@@ -1,27 +1,10 @@
 #include "platform/runtime/display.h"
 
 #include <mutex>
-#include <stdexcept>
 #include <utility>
 
 namespace tq {
 namespace {
-
-class NoDisplay final : public Display {
- public:
-  Input waitForInput(const Screen&) override { return {Input::Type::Quit}; }
-  void clear() override {}
-  std::optional<std::string> chooseFile(const std::vector<FileFilter>&) override { return {}; }
-  std::optional<std::string> chooseFileToSave(const std::string&, const FileFilter&) override {
-    return {};
-  }
-  std::string convert(const std::string&, DocumentFormat) override {
-    throw std::runtime_error("Sin pantalla no se puede componer un documento.");
-  }
-  bool print(const std::string&) override { return false; }
-  void copyToClipboard(const std::string&) override {}
-  void endProgram() override {}
-};
 
 std::mutex turnMutex;
 thread_local int turnsHeld = 0;

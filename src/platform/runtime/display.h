@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -45,7 +46,24 @@ class Display {
   virtual void endProgram() = 0;
 };
 
-/// Gives the calling thread its display. Without one, every window closes as it opens.
+/// The display of a thread that was given none: every window closes as it opens.
+class NoDisplay : public Display {
+ public:
+  Input waitForInput(const Screen&) override { return {Input::Type::Quit}; }
+  void clear() override {}
+  std::optional<std::string> chooseFile(const std::vector<FileFilter>&) override { return {}; }
+  std::optional<std::string> chooseFileToSave(const std::string&, const FileFilter&) override {
+    return {};
+  }
+  std::string convert(const std::string&, DocumentFormat) override {
+    throw std::runtime_error("Sin pantalla no se puede componer un documento.");
+  }
+  bool print(const std::string&) override { return false; }
+  void copyToClipboard(const std::string&) override {}
+  void endProgram() override {}
+};
+
+/// Gives the calling thread its display.
 void attachDisplay(Display* display);
 Display& currentDisplay();
 

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QSocketNotifier>
 
 #include <condition_variable>
 #include <deque>
@@ -16,16 +17,16 @@ namespace tq::desktop {
 /// One window procedure on a thread of its own, and the windows that it has open.
 ///
 /// The Display functions run on that thread; all else runs on Qt's, and never waits for it.
-class Session final : public QObject, public Display {
+class WindowThread final : public QObject, public Display {
  public:
   struct Listener {
     std::function<void()> finished;
     std::function<void()> endRequested;
   };
 
-  Session(std::function<void()> procedure, Listener listener);
+  WindowThread(std::function<void()> procedure, Listener listener);
   /// Closes what is still open, and waits for the thread.
-  ~Session() override;
+  ~WindowThread() override;
 
   bool hasUnsavedWork() const;
   bool everShown() const { return everShown_; }
@@ -61,16 +62,19 @@ class Session final : public QObject, public Display {
   };
 
   void post(std::function<void()> work);
-  /// Runs work that needs Qt, and waits for it as for the user. False if the session is ending.
+  /// Runs work that needs Qt, and waits for it as for the user. False if the thread is ending.
   bool runOnScreen(const std::function<void()>& work);
 
+  void runPosted();
   void send(int window, Input input);
   void show(const Screen& screen, int inputsTaken);
   void closeViewsFrom(std::size_t depth);
+  bool owns(const QWidget* window) const;
   void deliver(QWidget* target, QEvent& event);
 
   Listener listener_;
   std::vector<std::unique_ptr<WindowView>> views_;
+  std::vector<QPointer<WindowView>> justClosed_;
   std::deque<Held> held_;
   int inputsSent_ = 0;
   bool busy_ = true;
@@ -84,6 +88,12 @@ class Session final : public QObject, public Display {
   int inputsTaken_ = 0;
   bool quitting_ = false;
   bool abandoned_ = false;  ///< Qt's thread is waiting in the destructor and runs nothing more.
+
+  // The procedure's thread never calls Qt: it leaves work here and rings.
+  std::mutex postedMutex_;
+  std::deque<std::function<void()>> posted_;
+  int bell_;
+  QSocketNotifier ear_;
 
   std::thread thread_;
 };

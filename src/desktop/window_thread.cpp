@@ -1,4 +1,7 @@
-#include "desktop/session.h"
+#include "desktop/window_thread.h"
+
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QClipboard>
@@ -7,12 +10,15 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScopedValueRollback>
+#include <QTimer>
 
 #include "desktop/documents.h"
 #include "desktop/theme.h"
 
 namespace tq::desktop {
 namespace {
+
+constexpr int kLingerMilliseconds = 3000;
 
 bool isTyping(const QEvent& event) {
   return event.type() == QEvent::KeyPress || event.type() == QEvent::InputMethod;
@@ -33,8 +39,11 @@ std::optional<std::string> chosen(const QString& path) {
 
 }  // namespace
 
-Session::Session(std::function<void()> procedure, Listener listener)
-    : listener_(std::move(listener)) {
+WindowThread::WindowThread(std::function<void()> procedure, Listener listener)
+    : listener_(std::move(listener)),
+      bell_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)),
+      ear_(bell_, QSocketNotifier::Read) {
+  connect(&ear_, &QSocketNotifier::activated, this, &WindowThread::runPosted);
   qApp->installEventFilter(this);
   thread_ = std::thread([this, procedure = std::move(procedure)] {
     attachDisplay(this);
@@ -47,22 +56,25 @@ Session::Session(std::function<void()> procedure, Listener listener)
   });
 }
 
-Session::~Session() {
+WindowThread::~WindowThread() {
   {
     const std::lock_guard lock(mutex_);
     abandoned_ = true;
   }
   quit();
   thread_.join();
+  ear_.setEnabled(false);
+  close(bell_);
   closeViewsFrom(0);
+  for (const QPointer<WindowView>& view : justClosed_) delete view;
 }
 
-bool Session::hasUnsavedWork() const {
+bool WindowThread::hasUnsavedWork() const {
   return std::any_of(views_.begin(), views_.end(),
                      [](const auto& view) { return view->state().unsaved; });
 }
 
-void Session::quit() {
+void WindowThread::quit() {
   const std::lock_guard lock(mutex_);
   quitting_ = true;
   changed_.notify_all();
@@ -70,11 +82,13 @@ void Session::quit() {
 
 // On the procedure's thread.
 
-void Session::post(std::function<void()> work) {
-  QMetaObject::invokeMethod(this, std::move(work), Qt::QueuedConnection);
+void WindowThread::post(std::function<void()> work) {
+  const std::lock_guard lock(postedMutex_);
+  posted_.push_back(std::move(work));
+  eventfd_write(bell_, 1);
 }
 
-Input Session::waitForInput(const Screen& screen) {
+Input WindowThread::waitForInput(const Screen& screen) {
   std::unique_lock lock(mutex_);
   for (;;) {
     if (inputs_.empty() && !quitting_) {
@@ -89,11 +103,11 @@ Input Session::waitForInput(const Screen& screen) {
   }
 }
 
-void Session::clear() {
+void WindowThread::clear() {
   post([this] { closeViewsFrom(0); });
 }
 
-bool Session::runOnScreen(const std::function<void()>& work) {
+bool WindowThread::runOnScreen(const std::function<void()>& work) {
   const Pause pause;
   bool done = false;
   std::unique_lock lock(mutex_);
@@ -108,7 +122,7 @@ bool Session::runOnScreen(const std::function<void()>& work) {
   return done;
 }
 
-std::optional<std::string> Session::chooseFile(const std::vector<FileFilter>& filters) {
+std::optional<std::string> WindowThread::chooseFile(const std::vector<FileFilter>& filters) {
   QString path;
   runOnScreen([&] {
     QStringList kinds;
@@ -118,8 +132,8 @@ std::optional<std::string> Session::chooseFile(const std::vector<FileFilter>& fi
   return chosen(path);
 }
 
-std::optional<std::string> Session::chooseFileToSave(const std::string& proposed,
-                                                     const FileFilter& filter) {
+std::optional<std::string> WindowThread::chooseFileToSave(const std::string& proposed,
+                                                          const FileFilter& filter) {
   QString path;
   runOnScreen([&] {
     path = QFileDialog::getSaveFileName(front(), {}, qt(proposed), nameFilter(filter), nullptr,
@@ -128,7 +142,7 @@ std::optional<std::string> Session::chooseFileToSave(const std::string& proposed
   return chosen(path);
 }
 
-std::string Session::convert(const std::string& html, DocumentFormat format) {
+std::string WindowThread::convert(const std::string& html, DocumentFormat format) {
   QByteArray bytes;
   runOnScreen(
       [&] { bytes = format == DocumentFormat::Pdf ? pdfOf(qt(html)) : openDocumentOf(qt(html)); });
@@ -136,7 +150,7 @@ std::string Session::convert(const std::string& html, DocumentFormat format) {
   return bytes.toStdString();
 }
 
-bool Session::print(const std::string& html) {
+bool WindowThread::print(const std::string& html) {
   bool accepted = false;
   bool printed = false;
   runOnScreen([&] {
@@ -148,17 +162,26 @@ bool Session::print(const std::string& html) {
   return printed;
 }
 
-void Session::copyToClipboard(const std::string& text) {
+void WindowThread::copyToClipboard(const std::string& text) {
   post([text] { QApplication::clipboard()->setText(qt(text)); });
 }
 
-void Session::endProgram() {
+void WindowThread::endProgram() {
   post([this] { listener_.endRequested(); });
 }
 
 // On Qt's thread.
 
-void Session::send(int window, Input input) {
+void WindowThread::runPosted() {
+  std::unique_lock lock(postedMutex_);
+  eventfd_t rings = 0;
+  eventfd_read(bell_, &rings);
+  const std::deque<std::function<void()>> due = std::exchange(posted_, {});
+  lock.unlock();
+  for (const auto& work : due) work();
+}
+
+void WindowThread::send(int window, Input input) {
   busy_ = true;
   ++inputsSent_;
   const std::lock_guard lock(mutex_);
@@ -166,7 +189,7 @@ void Session::send(int window, Input input) {
   changed_.notify_all();
 }
 
-void Session::show(const Screen& screen, int inputsTaken) {
+void WindowThread::show(const Screen& screen, int inputsTaken) {
   if (inputsTaken != inputsSent_) return;  // Already out of date; another is on its way.
   busy_ = false;
   everShown_ = true;
@@ -197,23 +220,33 @@ void Session::show(const Screen& screen, int inputsTaken) {
   }
 }
 
-void Session::closeViewsFrom(std::size_t depth) {
+void WindowThread::closeViewsFrom(std::size_t depth) {
   if (depth > 0 && depth < views_.size()) views_[depth - 1]->activateWindow();
-  while (views_.size() > depth) views_.pop_back();
+  // Keys that are already on their way to a closing window are meant for its caller, and Qt would
+  // drop them with it. So it lingers, hidden, for a moment.
+  std::erase(justClosed_, nullptr);
+  for (; views_.size() > depth; views_.pop_back()) {
+    WindowView* view = justClosed_.emplace_back(views_.back().release());
+    view->hide();
+    QTimer::singleShot(kLingerMilliseconds, view, &QObject::deleteLater);
+  }
 }
 
-// The session, not Qt, makes a window modal to its caller: Qt would drop the keys that reach the
+bool WindowThread::owns(const QWidget* window) const {
+  const auto isIt = [&](const auto& view) { return view.get() == window; };
+  return front() != nullptr && (std::any_of(views_.begin(), views_.end(), isIt) ||
+                                std::any_of(justClosed_.begin(), justClosed_.end(), isIt));
+}
+
+// This filter, not Qt, makes a window modal to its caller: Qt would drop the keys that reach the
 // caller while the new window is still coming up, and those are the ones typed ahead.
-bool Session::eventFilter(QObject* target, QEvent* event) {
+bool WindowThread::eventFilter(QObject* target, QEvent* event) {
   const bool shortcut = event->type() == QEvent::ShortcutOverride;
   if (delivering_ || !target->isWidgetType() ||
       !(shortcut || isTyping(*event) || isClicking(*event)))
     return false;
   auto* widget = static_cast<QWidget*>(target);
-  if (std::none_of(views_.begin(), views_.end(),
-                   [&](const auto& view) { return view.get() == widget->window(); })) {
-    return false;
-  }
+  if (!owns(widget->window())) return false;
   // The calendar's year box is an editor that the procedure knows nothing of.
   if (widget->objectName() == "qt_calendar_yearedit") return false;
 
@@ -227,7 +260,7 @@ bool Session::eventFilter(QObject* target, QEvent* event) {
   return true;
 }
 
-void Session::deliver(QWidget* target, QEvent& event) {
+void WindowThread::deliver(QWidget* target, QEvent& event) {
   const QScopedValueRollback delivering(delivering_, true);
   if (event.type() == QEvent::KeyPress) {
     front()->takeKey(static_cast<QKeyEvent&>(event));
