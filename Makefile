@@ -4,7 +4,10 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find include src tests bench -name '*.cpp' -o -name '*.h')
 
-.PHONY: all run test bench screenshots format check-format clean
+FUZZ_TARGETS = fuzz-pictures fuzz-settings fuzz-sql_literals
+FUZZ_SECONDS ?= 180
+
+.PHONY: all run test test-asan test-tsan fuzz tidy bench screenshots format check-format clean
 
 all: $(BUILD)/build.ninja
 	@scripts/install-packages build test
@@ -23,6 +26,27 @@ test: all
 
 bench: all
 	scripts/with-postgres $(BUILD)/bin/tqco4-bench
+
+# The same tests under AddressSanitizer with UBSan, and under ThreadSanitizer.
+test-asan:
+	$(MAKE) test BUILD=build-asan CMAKE_OPTIONS=-DTQCO4_SANITIZE=address,undefined
+
+test-tsan:
+	$(MAKE) test BUILD=build-tsan CMAKE_OPTIONS=-DTQCO4_SANITIZE=thread
+
+fuzz:
+	@scripts/install-packages fuzz
+	$(MAKE) build-fuzz/build.ninja BUILD=build-fuzz \
+	  CMAKE_OPTIONS="-DCMAKE_CXX_COMPILER=clang++ -DTQCO4_SANITIZE=fuzzer-no-link,address,undefined"
+	cmake --build build-fuzz -j $(JOBS) --target $(FUZZ_TARGETS)
+	for target in $(FUZZ_TARGETS); do \
+	  scripts/with-postgres build-fuzz/bin/$$target -max_total_time=$(FUZZ_SECONDS) \
+	    -verbosity=0 -print_funcs=0 -print_final_stats=1 -artifact_prefix=build-fuzz/ || exit; \
+	done
+
+tidy: $(BUILD)/build.ninja
+	@scripts/install-packages lint
+	@printf '%s\n' $(filter src/%.cpp,$(SOURCES)) | xargs -P $(JOBS) -n 1 clang-tidy -p $(BUILD) --quiet
 
 screenshots: all
 	$(BUILD)/bin/tqco4-screenshots $(BUILD)/screenshots

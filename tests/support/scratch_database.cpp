@@ -2,10 +2,12 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 
 #include "platform/dv55/dv55.h"
+#include "platform/dv55/tables.h"
 #include "platform/kvx55/security.h"
 #include "platform/runtime/text.h"
 
@@ -46,6 +48,15 @@ ScratchFolder::ScratchFolder()
 ScratchFolder::~ScratchFolder() {
   std::error_code ignored;
   std::filesystem::remove_all(path_, ignored);
+}
+
+WorkingFolder::WorkingFolder() : former_(std::filesystem::current_path()) {
+  std::filesystem::current_path(path());
+}
+
+WorkingFolder::~WorkingFolder() {
+  std::error_code ignored;
+  std::filesystem::current_path(former_, ignored);
 }
 
 ScratchDatabase::ScratchDatabase(sql::Dialect dialect, Content content) {
@@ -89,6 +100,17 @@ Lines query(const std::string& statement) {
     lines.push_back(join(cells, "|"));
   });
   return lines;
+}
+
+Lines everyRow() {
+  Lines rows;
+  for (const Table* table : allTables()) {
+    if (table == &KVXLOG || table->isSecondView()) continue;
+    for (const std::string& row : query(table->select()))
+      rows.push_back(table->label() + "|" + row);
+  }
+  std::sort(rows.begin(), rows.end());
+  return rows;
 }
 
 }  // namespace tq::test

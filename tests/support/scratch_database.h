@@ -22,6 +22,16 @@ class ScratchFolder {
   std::string path_;
 };
 
+/// A scratch folder that is the process's current directory while it lives.
+class WorkingFolder : public ScratchFolder {
+ public:
+  WorkingFolder();
+  ~WorkingFolder();
+
+ private:
+  std::string former_;
+};
+
 /// A database that is removed when this goes out of scope.
 class ScratchDatabase {
  public:
@@ -52,5 +62,8 @@ using Lines = std::vector<std::string>;
 /// A query's rows with "|" between the columns, alike on both databases: dates as yyyymmdd, whole
 /// reals without decimals, NULL as blank.
 Lines query(const std::string& statement);
+
+/// Every row of every table but the audit log, each after its table's label, sorted.
+Lines everyRow();
 
 }  // namespace tq::test

@@ -48,10 +48,11 @@ void explore(ScriptedUser& user, std::vector<std::string>& seen,
   }
   std::stable_partition(buttons.begin(), buttons.end(),
                         [](const auto& name) { return !name.starts_with("?Insert"); });
+  const std::size_t depth = user.screen().size();
   pressEach(user, buttons, seen, visit);
 
   // Which list a "..." button opens may depend on a drop list.
-  if (user.window().id.starts_with("KVX")) return;
+  if (user.screen().size() != depth || user.window().id.starts_with("KVX")) return;
   for (const ControlState& control : controls) {
     for (const std::string& choice : control.choices) {
       if (!user.canUse(control.name)) continue;

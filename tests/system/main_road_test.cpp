@@ -1,0 +1,62 @@
+// The real program on a real X server, worked with keystrokes that never wait for it.
+
+#include "host/sample_data.h"
+#include "platform/runtime/text.h"
+#include "support/files.h"
+#include "support/fixtures.h"
+#include "support/program.h"
+
+namespace tq::test {
+namespace {
+
+constexpr const char* kScript = R"sh(
+  "$0" --database "$1" --open TQCO4:BRWPCR &
+  trap "kill $!" EXIT
+  until [ "$(xdotool getwindowfocus getwindowname 2>/dev/null)" = "Programacion de Cursos " ]; do sleep 0.1; done
+
+  # Schedule a course. Its timetable and resources follow by themselves.
+  xdotool key Insert type AUXILIOS
+  xdotool key Return
+
+  # Enrol an employee, an applicant and a beneficiary, whose document opens the list.
+  xdotool key Tab Tab space Tab Tab type "$2"
+  xdotool key Return Insert Tab Down Tab type 1102003400
+  xdotool key Return Insert Tab Down Down Tab type 71555204
+  xdotool key Return Return
+
+  # On the first day, the first and the third have come. Export that.
+  xdotool key shift+Tab shift+Tab shift+Tab shift+Tab space space Down Down space alt+x Return
+  until [ -e Tqco4_BrwEHCU.html ]; do sleep 0.1; done
+)sh";
+
+using MainRoad = DatabaseTest;
+
+TEST_F(MainRoad, FromSchedulingACourseToExportingItsAttendance) {
+  host::addSampleData();
+  execute("DELETE FROM EHCU; DELETE FROM EHC; DELETE FROM PCR");
+  const std::string employee =
+      query("SELECT DOCTO_IDENT FROM EMP WHERE EMPLEADO = 'E0101'").front();
+  const WorkingFolder folder;
+  const Outcome outcome =
+      shell("xvfb-run --auto-servernum --server-num=" + std::to_string(100 + getpid() % 30000) +
+            " -s '-screen 0 1366x768x24 -noreset' timeout 90 sh -ec " + shellWord(kScript) +
+            " " TQCO4_PROGRAM " " + shellWord(database.location()) + " " + employee);
+  ASSERT_EQ(outcome.status, 0) << outcome.output;
+  EXPECT_THAT(outcome.output, testing::Not(testing::ContainsRegex("Sanitizer|runtime error")));
+
+  EXPECT_EQ(query("SELECT CURSO, count(*) FROM HCU GROUP BY CURSO"), Lines{"AUXILIOS|30"});
+  EXPECT_EQ(query("SELECT RECURSO FROM PCRR ORDER BY 1"), (Lines{"BOTIQUIN", "MANIQUI"}));
+  EXPECT_EQ(query("SELECT CATEGORIAAL, EMPLEADO, APELLIDO FROM EHC ORDER BY DOCTO_IDENT"),
+            (Lines{"Empleados|E0101|Álvarez Restrepo", "Solicitantes||Acosta Luna",
+                   "Beneficiarios|E0101|"}));
+  EXPECT_EQ(query("SELECT count(*) FROM EHCU"), Lines{"90"});
+  EXPECT_EQ(query("SELECT DOCTO_IDENT, CNSHCU FROM EHCU WHERE ASISTIO = '1' ORDER BY 1"),
+            (Lines{employee + "|00001", "71555204|00001"}));
+  EXPECT_THAT(
+      replaced(contentsOf("Tqco4_BrwEHCU.html"), "\n", ""),
+      testing::ContainsRegex("Primeros auxilios.*Álvarez Restrepo María Camila</td><td>1<.*"
+                             "Acosta Luna Valentina</td><td><.*Cano Villa Esteban</td><td>1<"));
+}
+
+}  // namespace
+}  // namespace tq::test
