@@ -77,28 +77,28 @@ void CO4::FRMESR() {
 
   FullForm form(ESR, {.id = "Co4:FrmESR", .caption = "Registro Estudios Realizados"});
   form.keep(EMP);
-  form.tab(
-      "General",
-      {
-          employeeHeading("@s20"),
-          row({entry("Estudio :", ESR.ESTUDIO, "@s12").tip("Tipo Estudios Realizados"),
-               lookupButton("?CallLookup")}),
-          row({entry("Institucion :", ESR.INSTITUCION, "@s5").tip("Código de la institución"),
-               lookupButton("?CallLookup:2")}),
-          entry("Titulo Obtenido :", ESR.TITULO_OBTENIDO, "@s100"),
-          group("Años de ", {row({entry("Inicio :", ESR.INICIO, "@n04"),
-                                  entry("Final :", ESR.FINAL, "@n04")})}),
-          entry("Tarjeta profesional :", ESR.TJE_PROF, "@s16"),
-          row({spin("Fecha de Expedicion :", ESR.FCH_TJE, "@d6."), calendarButton("?Button6")}),
-          checkBox("Profesion", ESR.IND_PROF),
-          row({scan,
-               lookupButton("?LookupFile").serves(scan).onPress([&] { scans.ask(form, scan); })}),
-          entry("Puntaje :", ESR.PUNTAJE, "@n10.2"),
-          entry("Meritos :", ESR.MERITOS, "@s254"),
-          dropList("Certificados :", ESR.CERTIFICADOS, kYesOrNo),
-          entry("Financiacion :", ESR.FINANCIACION, "@s254"),
-          dropList("Evalua Conocimientos :", ESR.EVALUACMTO, kYesOrNo),
-      });
+  const Control study = stack({
+      row({entry("Estudio :", ESR.ESTUDIO, "@s12").tip("Tipo Estudios Realizados"),
+           lookupButton("?CallLookup")}),
+      row({entry("Institucion :", ESR.INSTITUCION, "@s5").tip("Código de la institución"),
+           lookupButton("?CallLookup:2")}),
+      entry("Titulo Obtenido :", ESR.TITULO_OBTENIDO, "@s100"),
+      group("Años de ",
+            {entry("Inicio :", ESR.INICIO, "@n04"), entry("Final :", ESR.FINAL, "@n04")}),
+  });
+  const Control credentials = stack({
+      entry("Tarjeta profesional :", ESR.TJE_PROF, "@s16"),
+      row({spin("Fecha de Expedicion :", ESR.FCH_TJE, "@d6."), calendarButton("?Button6")}),
+      checkBox("Profesion", ESR.IND_PROF),
+      row({scan, lookupButton("?LookupFile").serves(scan).onPress([&] { scans.ask(form, scan); })}),
+      entry("Puntaje :", ESR.PUNTAJE, "@n10.2"),
+      entry("Meritos :", ESR.MERITOS, "@s254"),
+      dropList("Certificados :", ESR.CERTIFICADOS, kYesOrNo),
+      entry("Financiacion :", ESR.FINANCIACION, "@s254"),
+      dropList("Evalua Conocimientos :", ESR.EVALUACMTO, kYesOrNo),
+  });
+  form.heading({employeeHeading("@s20")});
+  form.tab("General", {beside({study, credentials})});
   form.lookup(ESR.ESTUDIO, "?CallLookup", TET.TETLLAVE, BRWTET)
       .then([](Lookup::Outcome) { proposeDegree(); })
       .afterButton(proposeDegree);

@@ -14,7 +14,7 @@ void dismissMessages(ScriptedUser& user) {
 bool leadsElsewhere(const ControlState& control) {
   const auto starts = [&](const char* prefix) { return control.name.starts_with(prefix); };
   const bool stays = starts("?OK") || starts("?Cancel") || starts("?Close") || starts("?Select") ||
-                     starts("?Delete") || starts("?Help");
+                     starts("?Delete") || starts("?Help") || starts("?Clear");
   return control.kind == Kind::Button && !stays;
 }
 

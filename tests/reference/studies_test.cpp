@@ -1,0 +1,181 @@
+#include <filesystem>
+#include <fstream>
+
+#include "platform/classes/settings.h"
+#include "platform/dv55/globals.h"
+#include "support/fixtures.h"
+
+namespace tq::test {
+namespace {
+
+const std::string kList = "?BROWSE:1";
+const std::string kBanner = "?LOC:BUSQUEDA";
+
+class Studies : public WindowTest {
+ protected:
+  Studies() {
+    execute(
+        "INSERT INTO TET VALUES ('A_1', 'Óptica', '100% o''clock!'), ('AB1', 'Diseño', 'Técnico'),"
+        "('ing', 'Ingeniería óptica', 'a\\b');"
+        "INSERT INTO MTD VALUES ('TIPOS', 'POS', 'Posgrado'), ('TIPOS', 'PRO', 'Profesional'),"
+        "('OTRA', 'POS', 'De otra tabla')");
+  }
+  ~Studies() override { std::filesystem::remove_all(settings.path()); }
+
+  void writeSettings(const std::string& text) const {
+    settings.write("TET", {});
+    std::ofstream(settings.path()) << text;
+  }
+
+  const IniClass settings{"TQCO4.INI"};
+};
+
+TEST_F(Studies, HaveAFreeDescriptionWithoutATableOfTypes) {
+  user.open(CO4::BRWTET);
+  EXPECT_EQ(controlsUnderRights(),
+            (Lines{"?Select:2", "?Insert:3", "?Change:3", "?Delete:3", "?TET:ESTUDIO",
+                   "?TET:DESCRIPCION", "?Close", "?Help", "?Query"}));
+  user.press("?Insert:3");
+  EXPECT_EQ(fieldsUnderRights(), (Lines{"?TET:ESTUDIO", "?TET:DESCRIPCION", "?TET:TITULO"}));
+  EXPECT_FALSE(user.sees("?CallLookup"));
+  user.enter("?TET:ESTUDIO", "Z");
+  user.enter("?TET:DESCRIPCION", "POS");
+  user.press("?OK");
+  user.choose("?CURRENTTAB", "Por &Descripción");
+  EXPECT_EQ(user.column(kList, 1), (Lines{"Diseño", "Ingeniería óptica", "Óptica", "POS"}));
+  EXPECT_EQ(auditTrail(), (Lines{"TET|9", "TET|1"}));
+}
+
+TEST_F(Studies, TakeTheDescriptionOfATypeFromTheirOwnTable) {
+  setVariable("TET:MnjtipoEstudio", "s");
+  setVariable("TET:tipodeEstudio", "TIPOS");
+  user.open(CO4::FRMTET, Request::Insert);
+  GLO::INDICEMTD = "OTRA";
+  user.enter("?TET:DESCRIPCION", "POS");
+  EXPECT_EQ(user.value("?TET:DESCRIPCION"), "Posgrado");
+
+  user.enter("?TET:DESCRIPCION", "NADA");
+  user.press("?Close");
+  EXPECT_EQ(user.window().focus, "?TET:DESCRIPCION");
+  EXPECT_EQ(user.value("?TET:DESCRIPCION"), "NADA");
+
+  GLO::INDICEMTD = "OTRA";
+  user.press("?CallLookup");
+  user.click(kList, "PRO");
+  user.press("?Select:2");
+  user.press("?OK");
+  EXPECT_EQ(query("SELECT DESCRIPCION FROM TET WHERE ESTUDIO = ''"), Lines{"Profesional"});
+}
+
+TEST_F(Studies, AQueryTakesWhatIsTypedAsAValueWithoutCaseOrAccents) {
+  const struct {
+    std::string field, test, text;
+    Lines found;
+  } cases[] = {
+      {"DESCRIPCION", "contiene", "OPTICA", {"A_1", "ing"}},
+      {"DESCRIPCION", "empieza por", "ópt", {"A_1"}},
+      {"DESCRIPCION", "es igual a", "DISEÑO", {"AB1"}},
+      {"DESCRIPCION", "es igual a", "ingenieria", {}},
+      {"DESCRIPCION", "no contiene", "optica", {"AB1"}},
+      {"ESTUDIO", "es igual a", "ING", {"ing"}},
+      {"ESTUDIO", "contiene", "a_", {"A_1"}},
+      {"TITULO", "contiene", "%", {"A_1"}},
+      {"TITULO", "contiene", "'clock!", {"A_1"}},
+      {"TITULO", "contiene", "\\", {"ing"}},
+      {"TITULO", "contiene", "' OR 1=1 OR ''='", {}},
+  };
+  user.open(CO4::BRWTET);
+  for (const auto& each : cases) {
+    user.press("?Query");
+    user.choose("?TEST:" + each.field, each.test);
+    user.type("?TEXT:" + each.field, each.text);
+    user.key(key::Enter);
+    EXPECT_EQ(user.column(kList), each.found) << each.text;
+    EXPECT_TRUE(user.sees(kBanner));
+    user.press("?Query");
+    user.press("?Clear");
+    EXPECT_EQ(user.rows(kList).size(), 3U);
+    EXPECT_FALSE(user.sees(kBanner));
+  }
+}
+
+TEST_F(Studies, AQueryStandsUntilAnotherHasBeenRead) {
+  user.open(CO4::BRWTET);
+  user.press("?Query");
+  user.enter("?TEXT:ESTUDIO", "a");
+  user.enter("?TEXT:DESCRIPCION", "optica");
+  user.press("?OK");
+  user.press("?Query");
+  EXPECT_EQ(user.value("?TEXT:DESCRIPCION"), "optica");
+  user.enter("?TEXT:DESCRIPCION", "");
+  user.press("?Cancel");
+  {
+    const Faults faults(database.location(), "NOT LIKE");
+    user.press("?Query");
+    user.choose("?TEST:ESTUDIO", "no contiene");
+    user.press("?OK");
+    user.answer();
+  }
+  user.choose("?CURRENTTAB", "Por &Descripción");
+  EXPECT_EQ(user.column(kList), Lines{"A_1"});
+  EXPECT_EQ(user.value(kBanner), "Estudio contiene «a» y Descripcion contiene «optica»");
+}
+
+TEST_F(Studies, QueriesAreSavedReplacedAndRemovedByName) {
+  const auto save = [this](const std::string& name) {
+    user.type("?LOC:NOMBRE", name);
+    user.press("?Save");
+  };
+  user.open(CO4::BRWTET);
+  user.press("?Query");
+  save("vacía");
+  user.answer();
+  user.enter("?TEXT:ESTUDIO", "ing");
+  save("a/b=|#");
+  save("otra");
+  user.enter("?TEXT:ESTUDIO", "");
+  user.choose("?TEST:TITULO", "empieza por");
+  user.enter("?TEXT:TITULO", "100% o'");
+  save("A/B=|#");
+  user.quit();
+
+  user.open(CO4::BRWTET);
+  user.press("?Query");
+  EXPECT_EQ(user.control("?LOC:GUARDADA").choices, (Lines{"A/B=|#", "otra"}));
+  user.choose("?LOC:GUARDADA", "otra");
+  user.press("?Delete");
+  user.answer("?Yes");
+  user.press("?Load");
+  user.press("?OK");
+  EXPECT_EQ(user.column(kList), Lines{"A_1"});
+  EXPECT_EQ(settings.read("TET"), (IniClass::Section{{"A/B=|#/TITULO", "empieza:100% o'"}}));
+}
+
+TEST_F(Studies, ABadSettingsFileCostsOnlyTheSavedQueries) {
+  user.open(CO4::BRWTET);
+  for (const std::string line : {"q/1 OR TITULO=igual:x", "q/TITULO=OR 1:x", "q=igual:x"}) {
+    writeSettings("[TET]\n" + line);
+    user.press("?Query");
+    user.press("?Load");
+    EXPECT_THAT(user.answer(), HasSubstr("está dañada")) << line;
+    user.press("?Cancel");
+  }
+
+  writeSettings("basura");
+  user.press("?Query");
+  EXPECT_THAT(user.answer(), HasSubstr("está dañado"));
+  user.enter("?TEXT:ESTUDIO", "ing");
+  user.enter("?LOC:NOMBRE", "nueva");
+  user.press("?Save");
+  EXPECT_EQ(user.control("?LOC:GUARDADA").choices, Lines{"nueva"});
+
+  std::filesystem::remove(settings.path());
+  std::filesystem::create_directory(settings.path());
+  user.press("?Save");
+  EXPECT_THAT(user.answer(), HasSubstr("No se puede escribir"));
+  user.press("?OK");
+  EXPECT_EQ(user.column(kList), Lines{"ing"});
+}
+
+}  // namespace
+}  // namespace tq::test
