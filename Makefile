@@ -45,6 +45,7 @@ fuzz:
 	done
 
 tidy: $(BUILD)/build.ninja
+	@scripts/check-floors
 	@scripts/install-packages lint
 	@printf '%s\n' $(filter src/%.cpp,$(SOURCES)) | xargs -P $(JOBS) -n 1 clang-tidy -p $(BUILD) --quiet
 

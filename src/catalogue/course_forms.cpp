@@ -3,8 +3,8 @@
 #include "platform/dv55/globals.h"
 #include "platform/runtime/text.h"
 #include "platform/tqcomun/tqcomun.h"
-#include "platform/tqlq/tqlq.h"
 #include "skeleton/form.h"
+#include "skeleton/system_variable.h"
 #include "tqco4/catalogue.h"
 
 using namespace tq;
@@ -13,8 +13,7 @@ namespace {
 
 /// The index under which MTD holds the course types. Blank or "N" where courses have no type.
 std::string courseTypeTable() {
-  return clip(cut(
-      LEERVSV("CUR:TPCurso", 0, "Tabla de Tipos de Cursos", "Alfanumerica", "CUR:TPCurso"), 20));
+  return systemVariable("CUR:TPCurso", "Tabla de Tipos de Cursos", "CUR:TPCurso");
 }
 
 /// One of the two things that a row of CHA links.

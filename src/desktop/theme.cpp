@@ -42,6 +42,15 @@ constexpr const char* kStyleSheet = R"(
                                                                         border-color: #0B2B5C; }
   QPushButton[role="entry"] { border: 1px solid transparent; text-align: left; padding: 6px 8px; }
 
+  QCheckBox { border: 1px solid transparent; border-radius: 5px; padding: 3px 4px; outline: none; }
+  QCheckBox:focus { border-color: #1D5FC2; }
+
+  #qt_calendar_navigationbar { background: white; }
+  QCalendarWidget QToolButton { color: #1F2937; font-weight: 600; border: none; padding: 6px 12px; }
+  QCalendarWidget QToolButton:hover { background: #DCE8FA; }
+  QCalendarWidget QToolButton::menu-indicator { image: none; }
+  #qt_calendar_prevmonth, #qt_calendar_nextmonth { color: #1D5FC2; font-size: 20px; padding: 0 14px; }
+
   QTabBar::tab { color: #5B6677; padding: 6px 10px; border-bottom: 2px solid transparent; }
   QTabBar::tab:hover { color: #1F2937; }
   QTabBar::tab:selected { color: #1D5FC2; border-bottom-color: #1D5FC2; }

@@ -1,6 +1,7 @@
 #include "participants/enrolment.h"
 
 #include "platform/dv55/tables.h"
+#include "platform/runtime/text.h"
 #include "skeleton/made_up_number.h"
 
 namespace tq {
@@ -59,6 +60,12 @@ void resetSnapshot(const Record& asRead) {
   const auto wasRead = [&](Text& field) { return EHC.project(asRead, {&field}).front(); };
   const bool samePerson = wasRead(EHC.DOCTO_IDENT) == EHC.DOCTO_IDENT.value();
   for (const Datum& datum : snapshot()) datum.copy.set(samePerson ? wasRead(datum.copy) : Null{});
+}
+
+bool hasAid() { return !sameWord(EHC.TP_VLRAUX, "No"); }
+
+std::string aidValuePrompt() {
+  return hasAid() && !sameWord(EHC.TP_VLRAUX, "Valor") ? "Porcentaje :" : "   Valor :";
 }
 
 }  // namespace tq

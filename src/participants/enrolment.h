@@ -1,4 +1,4 @@
-// What every form that writes an enrolment does to it before it is saved.
+// What the forms that write an enrolment have in common.
 #pragma once
 
 #include "platform/classes/table.h"
@@ -17,5 +17,10 @@ void fillSnapshot(Category source);
 /// For a form that can replace the person: puts back the snapshot of the enrolment as it was read,
 /// or leaves it blank if the document is now another.
 void resetSnapshot(const Record& asRead);
+
+/// Whether the company helps to pay for the enrolment in EHC.
+bool hasAid();
+/// The prompt of the aid's value: an amount, or a percentage.
+std::string aidValuePrompt();
 
 }  // namespace tq

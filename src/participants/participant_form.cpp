@@ -5,6 +5,7 @@
 #include "platform/runtime/message.h"
 #include "platform/runtime/text.h"
 #include "skeleton/form.h"
+#include "skeleton/programme_rows.h"
 #include "tqco4/tqco4.h"
 
 using namespace tq;
@@ -16,7 +17,6 @@ bool comesFromRequest() {
 }
 
 bool isEmployee() { return categoryOf(EHC.CATEGORIAAL) == Category::Employee; }
-bool hasAid() { return !sameWord(EHC.TP_VLRAUX, "No"); }
 
 void takeRequester() {
   EHC.DOCTO_IDENT = CURN.DOCTO_IDENT;
@@ -46,7 +46,7 @@ void primeFromProgramme() {
   EHC.INSTITUCION = PCR.INSTITUCION;
   EHC.AULA = PCR.AULA;
   EHC.FECHAREAL = PCR.FECHAINI;
-  EHC.DURACION = static_cast<double>(PCR.FECHAFINAL - PCR.FECHAINI + 1) * PCR.HORSDIA;
+  EHC.DURACION = static_cast<double>(daysOfProgramme()) * PCR.HORSDIA;
   EHC.PROGRAMA = PCR.PROGRAMA;
   EHC.TPPROGRAMA = PCR.TPPROGRAMA;
 }
@@ -164,10 +164,7 @@ void ParticipantForm::askCompetencyIfEvaluated() {
   (*this)[EHC.HABILIDAD].required(PCR.REQ_HAB != 0);
 }
 
-void ParticipantForm::labelAidValue() {
-  const bool isPercentage = hasAid() && !sameWord(EHC.TP_VLRAUX, "Valor");
-  (*this)[EHC.VLR_AUX].prompt(isPercentage ? "Porcentaje :" : "   Valor :");
-}
+void ParticipantForm::labelAidValue() { (*this)[EHC.VLR_AUX].prompt(aidValuePrompt()); }
 
 /// Leaves the enrolment's own person in EMP, SOL or DEE, or else that buffer clear.
 void ParticipantForm::readParticipant() {

@@ -2,9 +2,9 @@
 
 #include "participants/enrolment.h"
 #include "participants/person_heading.h"
-#include "platform/runtime/text.h"
 #include "skeleton/form.h"
 #include "skeleton/list.h"
+#include "skeleton/programme_rows.h"
 #include "tqco4/catalogue.h"
 #include "tqco4/participants.h"
 #include "tqco4/reference.h"
@@ -91,7 +91,7 @@ void copyProgrammeData() {
   EHC.AULA = PCR.AULA;
   EHC.PROFESOR = PCR.PROFESOR;
   const bool isDated = !PCR.FECHAINI.blank() && !PCR.FECHAFINAL.blank();
-  if (EHC.DURACION <= 0 && isDated) EHC.DURACION = PCR.FECHAFINAL - PCR.FECHAINI + 1;
+  if (EHC.DURACION <= 0 && isDated) EHC.DURACION = daysOfProgramme();
 }
 
 /// CHA and PCR hold the rows highlighted in the course list or, after a typed course, the
@@ -170,10 +170,8 @@ Control aidGroup() {
 /// Hiding the amount and the class does not clear them.
 void followAidType(FullForm& form) {
   const auto showAid = [&form] {
-    const bool aided = !sameWord(EHC.TP_VLRAUX, "No");
-    const bool isPercentage = aided && !sameWord(EHC.TP_VLRAUX, "Valor");
-    form[EHC.VLR_AUX].show(aided).prompt(isPercentage ? "Porcentaje :" : "   Valor :");
-    form[EHC.AUXILIO].show(aided);
+    form[EHC.VLR_AUX].show(hasAid()).prompt(aidValuePrompt());
+    form[EHC.AUXILIO].show(hasAid());
   };
   form.onOpen(showAid);
   form[EHC.TP_VLRAUX].onAccept(showAid);

@@ -4,10 +4,11 @@
 #include "platform/runtime/message.h"
 #include "platform/runtime/text.h"
 #include "platform/tqcomun/tqcomun.h"
-#include "programming/programme_rows.h"
 #include "skeleton/form.h"
 #include "skeleton/made_up_number.h"
 #include "skeleton/persons.h"
+#include "skeleton/programme_rows.h"
+#include "skeleton/system_variable.h"
 #include "tqco4/catalogue.h"
 #include "tqco4/programming.h"
 #include "tqco4/reference.h"
@@ -156,7 +157,7 @@ Control evaluatesCompetencies(std::string text) {
 void classify(LightForm& form, Text& code, const std::string& buttonName, const char* description) {
   const auto index = std::make_shared<std::string>();
   form.onOpen([=, &form, &code] {
-    *index = clip(cut(LEERVSV(code.name(), 0, description, "Alfanumerica", code.name()), 20));
+    *index = systemVariable(code.name(), description, code.name());
     form[buttonName].show(!index->empty());
   });
   form.lookup(code, buttonName, MTD.MTDLLAVE, COMUN::BRWMTD).prime([index] {

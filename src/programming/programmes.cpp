@@ -2,11 +2,12 @@
 
 #include "platform/runtime/message.h"
 #include "platform/runtime/text.h"
-#include "programming/programme_rows.h"
 #include "skeleton/attendance.h"
 #include "skeleton/list.h"
 #include "skeleton/persons.h"
+#include "skeleton/programme_rows.h"
 #include "skeleton/set_work.h"
+#include "skeleton/system_variable.h"
 #include "tqco4/participants.h"
 #include "tqco4/programming.h"
 
@@ -47,13 +48,11 @@ class ProgrammeLists : public ListWindow {
  protected:
   /// The programmes take the whole width, and the participants the larger half below them.
   void build() override {
-    for (const Request request : {Request::Insert, Request::Change, Request::Delete}) {
-      timetable.buttonFor(request).iconOnly();
-      resources.buttonFor(request).iconOnly();
-    }
+    timetable.narrow();
+    resources.narrow();
     layout({programmes.pane(),
-            beside({participants.pane("?SHEET4").weight(135), timetable.pane("?SHEET3").weight(57),
-                    resources.pane("?SHEET2").weight(68)})});
+            beside({participants.pane("?SHEET4").weight(133), timetable.pane("?SHEET3").weight(60),
+                    resources.pane("?SHEET2").weight(67)})});
   }
 
  private:
@@ -147,9 +146,10 @@ Response editClass(ProgrammeLists& window, Request request) {
 
 /// The question comes first, but the marks go only once their participant has.
 Response deleteParticipant(ProgrammeLists& window) {
-  const bool withAttendance = !window.onlyViews() && agreesToEraseAttendance();
+  const GeneratedRows attendance = attendanceOf(Attendees::Participant, "Borra");
+  const bool withAttendance = !window.onlyViews() && attendance.mayGo();
   const Response answer = window.call(TQCO4::FRMEHC, Request::Delete);
-  if (answer == Response::Completed && withAttendance) eraseAttendance();
+  if (answer == Response::Completed && withAttendance) attendance.erase();
   return answer;
 }
 
@@ -163,8 +163,7 @@ Response editParticipant(ProgrammeLists& window, Request request) {
 // The participant limit.
 
 std::string participantLimitMode() {
-  return cut(LEERVSV("Tqco4:EHCCtlMax", 0, "Controlar el Numero Maximo de Participantes",
-                     "Alfanumerica", "N"),
+  return cut(systemVariable("Tqco4:EHCCtlMax", "Controlar el Numero Maximo de Participantes", "N"),
              4);
 }
 

@@ -1,7 +1,7 @@
 // A programme's resources: its own copy of its course's, which the user may adjust.
 
-#include "programming/programme_rows.h"
 #include "skeleton/form.h"
+#include "skeleton/programme_rows.h"
 #include "skeleton/set_work.h"
 #include "tqco4/programming.h"
 
@@ -31,21 +31,13 @@ void copyMissingResources() {
 }  // namespace
 
 void O_CREAPCRR() {
-  const std::string generated =
-      " PCRR.INDMANUAL <> " + FNSQLFMT(kTypedByHand) + " AND " + ofProgramme(PCRR);
-  bool exist = false;
-  if (!orStop([&] { exist = PCRR.passThroughFirst(" SELECT * FROM PCRR  WHERE " + generated); })) {
-    return;
-  }
-  if (exist &&
-      !confirmed("Existe Recursos para esta Programacion - Regenera ?", "Generacion de Recursos",
-                 "Recursos para esta Programacion a Cursos NO Regenerados")) {
-    return;
-  }
-  allOrStop([&] {
-    if (exist) deleteWhere(PCRR, generated);
-    copyMissingResources();
-  });
+  const GeneratedRows copies{
+      .table = PCRR,
+      .condition = " PCRR.INDMANUAL <> " + FNSQLFMT(kTypedByHand) + " AND " + ofProgramme(PCRR),
+      .question = "Existe Recursos para esta Programacion - Regenera ?",
+      .caption = "Generacion de Recursos",
+      .declined = "Recursos para esta Programacion a Cursos NO Regenerados"};
+  copies.regenerate(copyMissingResources);
 }
 
 void TQCO4::FRMPCRR() {

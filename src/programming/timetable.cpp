@@ -4,8 +4,8 @@
 
 #include "platform/runtime/message.h"
 #include "platform/runtime/text.h"
-#include "programming/programme_rows.h"
 #include "skeleton/form.h"
+#include "skeleton/programme_rows.h"
 #include "skeleton/set_work.h"
 #include "tqco4/programming.h"
 
@@ -20,9 +20,7 @@ constexpr int kMostDays = 20'000;
 
 constexpr TimeOfDay kClassStart = timeOfDay(8, 0);
 
-std::string timetableQuery(std::string_view course) {
-  return " SELECT * FROM HCU  WHERE " + ofProgramme(HCU, course) + " ORDER BY HCU.FECHAINI";
-}
+constexpr const char* kInDayOrder = " ORDER BY HCU.FECHAINI";
 
 /// Fills the buffer with a class of the programme in PCR.
 void primeClass(std::string_view course, std::int64_t number, Day day) {
@@ -59,7 +57,7 @@ void proposeNextClass() {
   int classes = 0;
   Day latest = 0;
   std::int64_t highest = 0;
-  orStop([] { HCU.passThrough(timetableQuery(PCR.CURSO)); });
+  orStop([] { HCU.passThrough(selectWhere(HCU, ofProgramme(HCU)) + kInDayOrder); });
   for (; HCU.next(); ++classes) {
     latest = std::max<Day>(latest, HCU.FECHAINI);
     highest = std::max(highest, wholeNumber(HCU.CNSHCU));
@@ -92,16 +90,13 @@ bool endIsNotBeforeStart() {
 
 void O_CREAHCU() {
   if (refuseUnusableDates()) return;
-  bool exists = false;
-  if (!orStop([&] { exists = HCU.passThroughFirst(timetableQuery(CUR.CURSO)); })) return;
-  if (exists && !confirmed("Existe Horarios de Curso - Regenera ?",
-                           "Genercion de Horarios de Curso", "Horarios de Curso NO Regenerados")) {
-    return;
-  }
-  allOrStop([&] {
-    if (exists) deleteWhere(HCU, ofProgramme(HCU, CUR.CURSO));
-    addDailyClasses();
-  });
+  const GeneratedRows timetable{.table = HCU,
+                                .condition = ofProgramme(HCU, CUR.CURSO),
+                                .order = kInDayOrder,
+                                .question = "Existe Horarios de Curso - Regenera ?",
+                                .caption = "Genercion de Horarios de Curso",
+                                .declined = "Horarios de Curso NO Regenerados"};
+  timetable.regenerate(addDailyClasses);
 }
 
 void CO4::FRMHCU() {

@@ -4,19 +4,14 @@
 #include "platform/dv55/globals.h"
 #include "platform/runtime/text.h"
 #include "platform/tqcomun/tqcomun.h"
-#include "platform/tqlq/tqlq.h"
 #include "skeleton/form.h"
 #include "skeleton/list.h"
+#include "skeleton/system_variable.h"
 #include "tqco4/reference.h"
 
 using namespace tq;
 
 namespace {
-
-std::string systemVariable(std::string_view identifier, std::string_view description,
-                           std::string_view byDefault) {
-  return clip(cut(LEERVSV(identifier, 0, description, "Alfanumerica", byDefault), 20));
-}
 
 /// Where the system keeps a table of study types, the user types the code of one, and the
 /// description takes its text. Elsewhere the description is free.

@@ -1,8 +1,8 @@
 // Attendance rows do not go with their participant by themselves: whoever deletes or rebuilds
-// them asks first. Everything here is about the programme in PCR.
+// them asks first.
 #pragma once
 
-#include <string>
+#include "skeleton/programme_rows.h"
 
 namespace tq {
 
@@ -11,18 +11,15 @@ enum class Attendees {
   Everybody,
 };
 
-/// The steps from which the generator is made. Those that reach the database throw sql::Error.
-namespace attendance {
-bool exists(Attendees whose);
-/// Asks before existing rows are lost. `action` is "Regenera" or "Borra".
-bool mayLose(const std::string& action);
-void erase(Attendees whose);
-}  // namespace attendance
-
-/// True only if there are rows and the user agrees to lose them. A failure shows the stop message.
-bool agreesToEraseAttendance(Attendees whose = Attendees::Participant);
-
-/// Erases the rows without a question. A failure shows the stop message.
-void eraseAttendance(Attendees whose = Attendees::Participant);
+/// Their attendance in the programme in PCR. `action`, "Regenera" or "Borra", words the question.
+inline GeneratedRows attendanceOf(Attendees whose, const std::string& action) {
+  const std::string person = " AND  EHCU.DOCTO_IDENT = " + FNSQLFMT(EHC.DOCTO_IDENT);
+  return {.table = EHCU,
+          .condition = ofProgramme(EHCU) + (whose == Attendees::Participant ? person : ""),
+          .order = " ORDER BY EHCU.FECHAINI",
+          .question = "Existe Control de Asistencia a Cursos - " + action + " ?",
+          .caption = "Genercion Control de Asistencia",
+          .declined = "Control de Asistencia a Cursos NO " + action + "do"};
+}
 
 }  // namespace tq

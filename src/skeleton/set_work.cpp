@@ -35,4 +35,44 @@ bool confirmed(const std::string& question, const std::string& caption,
   return false;
 }
 
+std::string selectWhere(const Table& table, const std::string& condition) {
+  return " SELECT * FROM " + table.label() + "  WHERE " + condition;
+}
+
+void deleteWhere(Table& table, const std::string& condition) {
+  table.passThrough(" DELETE FROM " + table.label() + "  WHERE " + condition);
+}
+
+namespace {
+
+enum class Consent { NotNeeded, Given, Withheld };
+
+Consent askToLose(const GeneratedRows& rows) {
+  bool exist = false;
+  const auto look = [&] {
+    exist = rows.table.passThroughFirst(selectWhere(rows.table, rows.condition) + rows.order);
+  };
+  if (!orStop(look)) return Consent::Withheld;
+  if (!exist) return Consent::NotNeeded;
+  return confirmed(rows.question, rows.caption, rows.declined) ? Consent::Given : Consent::Withheld;
+}
+
+}  // namespace
+
+bool GeneratedRows::mayGo() const { return askToLose(*this) == Consent::Given; }
+
+void GeneratedRows::erase() const {
+  allOrStop([this] { deleteWhere(table, condition); });
+}
+
+void GeneratedRows::regenerate(const std::function<void()>& add) const {
+  const Consent consent = askToLose(*this);
+  if (consent == Consent::Withheld) return;
+  allOrStop([&] {
+    // Rows that another workstation has made meanwhile were not asked about, so they stay.
+    if (consent == Consent::Given) deleteWhere(table, condition);
+    add();
+  });
+}
+
 }  // namespace tq

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/classes/table.h"
 #include "platform/sql/error.h"
 
 namespace tq {
@@ -20,5 +21,26 @@ bool allOrStop(const std::function<void()>& work);
 /// Asks, with OK and No, before rows are destroyed. After No it shows `declined` and answers false.
 bool confirmed(const std::string& question, const std::string& caption,
                const std::string& declined);
+
+/// The pass-through query for the rows of a table that meet a condition.
+std::string selectWhere(const Table& table, const std::string& condition);
+void deleteWhere(Table& table, const std::string& condition);
+
+/// Rows that a generator has made, and what the user is asked before they are lost.
+/// Every failure shows the stop message and leaves them as they were.
+struct GeneratedRows {
+  /// True only if there are such rows and the user agrees to lose them.
+  bool mayGo() const;
+  void erase() const;
+  /// Asks if there are any; then erases them and runs `add`, in one transaction.
+  void regenerate(const std::function<void()>& add) const;
+
+  Table& table;
+  std::string condition;
+  std::string order = {};
+  std::string question;
+  std::string caption;
+  std::string declined;
+};
 
 }  // namespace tq

@@ -55,15 +55,16 @@ int main(int argc, char** argv) try {
   const test::Offscreen application;
   QDir().mkpath(desktop::qt(folder));
 
-  const test::ScratchDatabase database;
-  host::addSampleData();
   TQCO4::INIT(nullptr, nullptr);
-  test::ScriptedUser user;
   test::Lines seen;
   for (const host::MenuSection& section : host::menu()) {
     for (const host::MenuEntry& entry : section.entries) {
       if (!wanted.empty() && std::find(wanted.begin(), wanted.end(), entry.name) == wanted.end())
         continue;
+      // Some buttons write at once, so each entry starts from the sample data anew.
+      const test::ScratchDatabase database;
+      host::addSampleData();
+      test::ScriptedUser user;
       test::tour(user, entry, seen, [&] { drawWindow(user, folder); });
     }
   }

@@ -86,21 +86,24 @@ class ExportWindow : public Window {
     columnTitles_ = join(listing_.headers, ", ");
 
     const Control file = entry("Archivo :", file_, Picture::text(file_.width())).required();
-    layout({
-        group("Datos", {display("Título :", title_ = listing_.title, "@s100"),
-                        display("Columnas :", columnTitles_, "@s100"),
-                        display("Filas :", rowCount_, "@s10")}),
-        group(
-            "Destino",
-            {dropList("Formato :", format_, join(titles, "|"))
-                 .tip("Formato en que se exporta")
-                 .onAccept([this] { matchExtension(); }),
-             row({file.tip("Carpeta y nombre del archivo"),
-                  lookupButton("?LookupFile").tip("Elegir el archivo").serves(file).onPress([this] {
-                    browse();
-                  })})
-                 .enabledWhen([this] { return output().format != Format::Printer; })}),
-    });
+    layout({sheet("?CURRENTTAB",
+                  {tab("Exportación",
+                       {
+                           group("Datos", {display("Título :", title_ = listing_.title, "@s100"),
+                                           display("Columnas :", columnTitles_, "@s100"),
+                                           display("Filas :", rowCount_, "@s10")}),
+                           group("Destino", {dropList("Formato :", format_, join(titles, "|"))
+                                                 .tip("Formato en que se exporta")
+                                                 .onAccept([this] { matchExtension(); }),
+                                             row({file.tip("Carpeta y nombre del archivo"),
+                                                  lookupButton("?LookupFile")
+                                                      .tip("Elegir el archivo")
+                                                      .serves(file)
+                                                      .onPress([this] { browse(); })})
+                                                 .enabledWhen([this] {
+                                                   return output().format != Format::Printer;
+                                                 })}),
+                       })})});
     const Control go = button("?OK", "E&xportar", "export.ico").onPress([this] { send(); });
     footer({go, closeButton.named("?Cancel").text("&Cancelar").icon("cancelar.ico"),
             helpButton.onPress([this] { showHelp(identity().help); })},

@@ -3,6 +3,7 @@
 
 #include "platform/dv55/tables.h"
 #include "platform/tqlq/tqlq.h"
+#include "skeleton/set_work.h"
 
 namespace tq {
 
@@ -10,10 +11,6 @@ namespace tq {
 inline std::string ofProgramme(const Table& table, std::string_view course = PCR.CURSO) {
   return " " + table.label() + ".CURSO = " + FNSQLFMT(course) + " AND  " + table.label() +
          ".CNSPCR = " + FNSQLFMT(PCR.CNSPCR);
-}
-
-inline void deleteWhere(Table& table, const std::string& condition) {
-  table.passThrough(" DELETE FROM " + table.label() + "  WHERE " + condition);
 }
 
 /// The first and the last day both count. 0 or less if the last is blank or comes first.
