@@ -31,7 +31,7 @@ class Recorder final : public sql::Connection {
   bool alive() const override { return real_->alive(); }
 
   std::size_t run(const std::string& statement, std::span<const Value> parameters,
-                  const sql::RowSink& sink) override {
+      const sql::RowSink& sink) override {
     sent_.push_back({statement, true, {}});
     for (const Value& parameter : parameters) sent_.back().parameters.push_back(textOf(parameter));
     return real_->run(statement, parameters, sink);
@@ -111,7 +111,7 @@ const Targets answers("answers", [](sql::Dialect dialect, const Report& report) 
     if (bare->runText("SELECT 1 FROM " + answers) != kParticipants * kQuestions)
       throw std::runtime_error("the generator left answers out of " + answers);
     report("50,000 answers in " + answers + " / bare driver",
-           ratio(generate, replay(sent, *bare), rounds, empty), 1.5);
+        ratio(generate, replay(sent, *bare), rounds, empty), 1.5);
   }
 });
 

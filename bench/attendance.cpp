@@ -38,8 +38,8 @@ const Targets attendance("attendance", [](sql::Dialect dialect, const Report& re
     bare->runText("BEGIN");
     for (const auto& [number, day] : days) {
       for (const std::string& document : documents) {
-        bare->run(insert, {course.c_str(), programme.c_str(), document.c_str(), number.c_str(),
-                           day.c_str(), ""});
+        bare->run(insert,
+            {course.c_str(), programme.c_str(), document.c_str(), number.c_str(), day.c_str(), ""});
       }
     }
     bare->runText("COMMIT");
@@ -52,8 +52,8 @@ const Targets attendance("attendance", [](sql::Dialect dialect, const Report& re
   };
   rowByRow();
   report("attendance of 100k rows / bare inserts",
-         ratio([] { O_CREAEHCU(1, 1); }, rowByRow, 3, empty),
-         dialect == sql::Dialect::Postgres ? 0.25 : 2);
+      ratio([] { O_CREAEHCU(1, 1); }, rowByRow, 3, empty),
+      dialect == sql::Dialect::Postgres ? 0.25 : 2);
 });
 
 }  // namespace

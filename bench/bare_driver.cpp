@@ -14,7 +14,7 @@ class BareSqlite final : public BareDriver {
   explicit BareSqlite(const std::string& path) {
     sqlite3_open_v2(path.c_str(), &database_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     sqlite3_exec(database_, "PRAGMA foreign_keys = ON; PRAGMA synchronous = FULL", nullptr, nullptr,
-                 nullptr);
+        nullptr);
   }
 
   ~BareSqlite() override {
@@ -35,8 +35,8 @@ class BareSqlite final : public BareDriver {
   }
 
   int runText(const std::string& statement) override {
-    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> once(compile(statement),
-                                                                          sqlite3_finalize);
+    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> once(
+        compile(statement), sqlite3_finalize);
     return readAll(once.get());
   }
 
@@ -76,8 +76,7 @@ class BarePostgres final : public BareDriver {
 
   int run(int statement, const std::vector<const char*>& parameters) override {
     return readAll(PQexecPrepared(connection_, std::to_string(statement).c_str(),
-                                  static_cast<int>(parameters.size()), parameters.data(), nullptr,
-                                  nullptr, 0));
+        static_cast<int>(parameters.size()), parameters.data(), nullptr, nullptr, 0));
   }
 
   int runText(const std::string& statement) override {

@@ -30,7 +30,7 @@ void addCheques(int count) {
     for (int payrollClass = 1; payrollClass <= kPayrollClasses; ++payrollClass) {
       for (int month = 1; month <= 12; ++month) {
         periods.push_back({zeroFilled(type, 2), zeroFilled(payrollClass, 2), "2024",
-                           zeroFilled(month, 2), "1", std::int64_t{*dayNumber({2024, month, 15})}});
+            zeroFilled(month, 2), "1", std::int64_t{*dayNumber({2024, month, 15})}});
       }
     }
   }
@@ -39,10 +39,10 @@ void addCheques(int count) {
   std::vector<Record> cheques;
   for (int number = 0; number < count; ++number) {
     CPR.restore(periods[number % periods.size()]);
-    cheques.push_back({std::int64_t{number}, CPR.TIPO_NOM.value(), CPR.CLASE_NOM.value(),
-                       CPR.ANO.value(), CPR.MES.value(), CPR.PERIODO.value(),
-                       zeroFilled(number % staff, 6), 1'500'000.0, "07", "12", "4410-027365-18",
-                       zeroFilled(number * (1'000'000 / count), 8), "1100"});
+    cheques.push_back(
+        {std::int64_t{number}, CPR.TIPO_NOM.value(), CPR.CLASE_NOM.value(), CPR.ANO.value(),
+            CPR.MES.value(), CPR.PERIODO.value(), zeroFilled(number % staff, 6), 1'500'000.0, "07",
+            "12", "4410-027365-18", zeroFilled(number * (1'000'000 / count), 8), "1100"});
   }
   CHQ.add(cheques);
 }

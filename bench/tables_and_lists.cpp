@@ -15,7 +15,7 @@ using test::ScriptedUser;
 std::string codeOf(int number) {
   constexpr std::string_view kDigits = "0123456789ABCDEFGHIJKLMNOPQRSTUV";
   return {kDigits[number >> 15 & 31], kDigits[number >> 10 & 31], kDigits[number >> 5 & 31],
-          kDigits[number & 31]};
+      kDigits[number & 31]};
 }
 
 /// Spread over the same codes and ten descriptions, however many they are.
@@ -24,7 +24,7 @@ void addCompetencies(int count) {
   std::vector<Record> rows;
   for (int number = 0; number < count; ++number) {
     rows.push_back({codeOf(number * (1'000'000 / count)),
-                    "Técnica número " + std::to_string(number % 10), "TECNICA"});
+        "Técnica número " + std::to_string(number % 10), "TECNICA"});
   }
   HAB.add(rows);
 }
@@ -103,7 +103,7 @@ const Targets program("program", [](sql::Dialect dialect, const Report& report) 
   if (wholeNumber(peak.output) == 0)
     throw std::runtime_error("the program did not open: " + peak.output);
   report("the program with one list open (MB)",
-         static_cast<double>(wholeNumber(peak.output)) * 1024 / 1e6, 80);
+      static_cast<double>(wholeNumber(peak.output)) * 1024 / 1e6, 80);
 });
 
 }  // namespace

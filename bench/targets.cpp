@@ -27,15 +27,15 @@ double median(std::vector<double> values) {
 
 }  // namespace
 
-Targets::Targets(const std::string& group,
-                 const std::function<void(sql::Dialect, const Report&)>& measure) {
+Targets::Targets(
+    const std::string& group, const std::function<void(sql::Dialect, const Report&)>& measure) {
   for (const sql::Dialect dialect : {sql::Dialect::Sqlite, sql::Dialect::Postgres}) {
     const char* database = dialect == sql::Dialect::Sqlite ? "SQLite" : "PostgreSQL";
     const Report report = [=](const std::string& name, double measured, double limit) {
       const bool met = measured <= limit;
       missed += met ? 0 : 1;
       std::printf("%-52s %-11s %7.2f   target %5.2f   %s\n", name.c_str(), database, measured,
-                  limit, met ? "met" : "MISSED");
+          limit, met ? "met" : "MISSED");
       std::fflush(stdout);
     };
     benchmark::RegisterBenchmark((group + "/" + database).c_str(), [=](benchmark::State& state) {
@@ -78,8 +78,8 @@ void LargeAndSmall::onBoth(const Step& step) {
 }
 
 double LargeAndSmall::ratio(const Step& step, const Step& reset) {
-  return bench::ratio([&] { step(large_.user); }, [&] { step(small_.user); }, 101,
-                      [&] { onBoth(reset); });
+  return bench::ratio(
+      [&] { step(large_.user); }, [&] { step(small_.user); }, 101, [&] { onBoth(reset); });
 }
 
 }  // namespace tq::bench

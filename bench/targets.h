@@ -14,8 +14,8 @@ using Report = std::function<void(const std::string& name, double measured, doub
 
 /// Declared at namespace scope, it has `measure` run once for each database.
 struct Targets {
-  Targets(const std::string& group,
-          const std::function<void(sql::Dialect, const Report&)>& measure);
+  Targets(
+      const std::string& group, const std::function<void(sql::Dialect, const Report&)>& measure);
 };
 
 using Work = std::function<void()>;

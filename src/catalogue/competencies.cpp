@@ -24,15 +24,15 @@ void TQCO4::BRWHABT() {
 
 void TQCO4::FRMHABT() {
   LightForm form(HABT, {.id = "Tqco4:FrmHABT",
-                        .caption = "Registro de Tipos de Competencias",
-                        .help = "co4:FrmHAB",
-                        .historyKey = key::Ctrl + key::Grave});
+                           .caption = "Registro de Tipos de Competencias",
+                           .help = "co4:FrmHAB",
+                           .historyKey = key::Ctrl + key::Grave});
   form.tab("General",
-           {
-               entry("Tipo :", HABT.TIPOCOMP, "@s20").tip("Tipo"),
-               entry("Descripcion :", HABT.DESCRIPCION, "@s100").tip("Descripción de la habilidad"),
-               entry("Ponderador :", HABT.PONDERADOR, "@n10.2").tip("Clase :"),
-           });
+      {
+          entry("Tipo :", HABT.TIPOCOMP, "@s20").tip("Tipo"),
+          entry("Descripcion :", HABT.DESCRIPCION, "@s100").tip("Descripción de la habilidad"),
+          entry("Ponderador :", HABT.PONDERADOR, "@n10.2").tip("Clase :"),
+      });
   form.run();
 }
 
@@ -47,9 +47,9 @@ void CO4::BRWHAB() {
           column("Descripcion", HABT.DESCRIPCION, "@s100"),
       })
       .tab("Por Competencia", HAB.HABLLAVE,
-           {locator("Competencia :", HAB.HABILIDAD, "@s4").tip("Código de la habilidad")})
+          {locator("Competencia :", HAB.HABILIDAD, "@s4").tip("Código de la habilidad")})
       .tab("Por Descripción", HAB.HABLLAVE2,
-           {locator("Descripcion :", HAB.DESCRIPCION, "@s100").tip("Descripción de la habilidad")})
+          {locator("Descripcion :", HAB.DESCRIPCION, "@s100").tip("Descripción de la habilidad")})
       .headerSort()
       .selectable()
       .editedBy(FRMHAB, ":3")
@@ -59,15 +59,15 @@ void CO4::BRWHAB() {
 
 void CO4::FRMHAB() {
   FullForm form(HAB, {.id = "co4:FrmHAB",
-                      .caption = "Registro de Competencias",
-                      .historyKey = key::Ctrl + key::Grave});
+                         .caption = "Registro de Competencias",
+                         .historyKey = key::Ctrl + key::Grave});
   form.tab("General",
-           {
-               entry("Competencia :", HAB.HABILIDAD, "@s4").tip("Código de la habilidad"),
-               entry("Descripcion :", HAB.DESCRIPCION, "@s100").tip("Descripción de la habilidad"),
-               row({entry("Tipo :", HAB.TIPOCOMP, "@s20").tip("Tipo"), lookupButton("?CallLookup"),
-                    display(HABT.DESCRIPCION, "@s100")}),
-           });
+      {
+          entry("Competencia :", HAB.HABILIDAD, "@s4").tip("Código de la habilidad"),
+          entry("Descripcion :", HAB.DESCRIPCION, "@s100").tip("Descripción de la habilidad"),
+          row({entry("Tipo :", HAB.TIPOCOMP, "@s20").tip("Tipo"), lookupButton("?CallLookup"),
+              display(HABT.DESCRIPCION, "@s100")}),
+      });
   form.lookup(HAB.TIPOCOMP, "?CallLookup", HABT.HABTLLAVE, TQCO4::BRWHABT);
   form.run();
 }

@@ -25,19 +25,18 @@ struct Side {
 
 Side courseSide() {
   return {entry("Curso :", CHA.CURSO, "@s20").tip("Código del Curso"),
-          display(CUR.DESCRIPCION, "@s100"), CUR.CURLLAVE};
+      display(CUR.DESCRIPCION, "@s100"), CUR.CURLLAVE};
 }
 
 Side competencySide() {
   return {entry("Competencia :", CHA.HABILIDAD, "@s4").tip("Código de la habiliada"),
-          display(HAB.DESCRIPCION, "@s30"), HAB.HABLLAVE};
+      display(HAB.DESCRIPCION, "@s30"), HAB.HABLLAVE};
 }
 
 /// The calling list has fixed one side of the link; the user chooses the other, in `list`.
-void declareLink(FullForm& form, std::string title, const Side& fixed, const Side& chosen,
-                 Procedure list) {
-  form.tab(
-      std::move(title),
+void declareLink(
+    FullForm& form, std::string title, const Side& fixed, const Side& chosen, Procedure list) {
+  form.tab(std::move(title),
       {
           row({fixed.code.readOnly(), fixed.description}),
           row({chosen.code, lookupButton("?CallLookup"), chosen.description}),
@@ -55,8 +54,7 @@ void CO4::FRMCUR() {
   AuditForm form(CUR, {.id = "Co4:FrmCUR", .caption = "Registro de cursos", .mnemonics = true});
   const Control type = entry("Tipo de Curso :", CUR.TPCURSO, "@s20").tip("Tipo de Curso");
   const Control typeButton = lookupButton("?CallLookup");
-  form.tab(
-      "Curso",
+  form.tab("Curso",
       {
           entry("Curso :", CUR.CURSO, "@s20").tip("Código del curso"),
           entry("Descripcion :", CUR.DESCRIPCION, "@s100").tip("Descripción del Curso"),
@@ -85,9 +83,9 @@ void CO4::FRMCHA() {
 
 void TQCO4::FRMCURCHA() {
   FullForm form(CHA, {.id = "TqCo4:FrmCURCHA",
-                      .caption = "Registro Cursos de la Competemcia",
-                      .help = "Co4:FrmCHA",
-                      .mnemonics = true});
+                         .caption = "Registro Cursos de la Competemcia",
+                         .help = "Co4:FrmCHA",
+                         .mnemonics = true});
   declareLink(form, "Curso", competencySide(), courseSide(), BRWCURS);
   form.onInsert([] { CHA.HABILIDAD = HAB.HABILIDAD; });
   form.run();
@@ -95,9 +93,9 @@ void TQCO4::FRMCURCHA() {
 
 void TQCO4::FRMCURR() {
   AuditForm form(CURR, {.id = "Tqco4:FrmCURR",
-                        .caption = "Registro de Recursos para Cursos",
-                        .help = "Co4:FrmCUR",
-                        .mnemonics = true});
+                           .caption = "Registro de Recursos para Cursos",
+                           .help = "Co4:FrmCUR",
+                           .mnemonics = true});
   form.tab("Recurso", {
                           row({display(CUR.CURSO, "@s20"), display(CUR.DESCRIPCION, "@s100")}),
                           entry("Recurso :", CURR.RECURSO, "@s20"),

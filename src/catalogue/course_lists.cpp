@@ -18,7 +18,7 @@ Browse& listCourses(ListWindow& window, std::vector<Column> columns) {
   return window.list("?BROWSE:1", CUR)
       .columns(std::move(columns))
       .tab("Por Curso", CUR.CURLLAVE,
-           {locator("Curso :", CUR.CURSO, "@s20").tip("Código del curso")})
+          {locator("Curso :", CUR.CURSO, "@s20").tip("Código del curso")})
       .selectable()
       .editedBy(CO4::FRMCUR, ":3")
       .status(kBrowsing);
@@ -35,7 +35,7 @@ Browse& listCoursesInFull(ListWindow& window) {
 
 void addOrderByDescription(Browse& courses) {
   courses.tab("Por Descripción", CUR.CURLLAVE1,
-              {locator("Descripcion:", CUR.DESCRIPCION, "@s40").tip("Descripción del Curso")});
+      {locator("Descripcion:", CUR.DESCRIPCION, "@s40").tip("Descripción del Curso")});
 }
 
 // The competencies of a course.
@@ -71,8 +71,8 @@ Browse& listCompetenciesOf(Browse& courses, ListWindow& window, std::string titl
 // The resources of a course.
 
 /// `suffix` ends the names of the list and of its buttons.
-Browse& listResourcesOf(Browse& courses, ListWindow& window, std::string title,
-                        const std::string& suffix) {
+Browse& listResourcesOf(
+    Browse& courses, ListWindow& window, std::string title, const std::string& suffix) {
   return window.list("?LIST" + suffix, CURR)
       .childOf(courses, {CURR.CURSO})
       .columns({
@@ -177,7 +177,7 @@ void TQCO4::BRWCURSP() {
       stack({competencies.pane("?SHEET2"), resources.pane("?SHEET3")}),
   })});
   window.rightsOrder({"?Select:2", "?Insert:3", "?Change:3", "?Delete:3", "?Insert:2", "?Change:2",
-                      "?Delete:2", "?CUR:CURSO", "?CUR:DESCRIPCION", "?CHA:HABILIDAD"});
+      "?Delete:2", "?CUR:CURSO", "?CUR:DESCRIPCION", "?CHA:HABILIDAD"});
   window.run();
 }
 
@@ -194,8 +194,8 @@ void CO4::BRWCUR() {
       beside({programmes.pane("?SHEET3").weight(7), timetable.narrow().pane("?SHEET4").weight(2)}),
   });
   window.rightsOrder({"?Select:2", "?Insert:3", "?Change:3", "?Delete:3", "?Insert:2", "?Change:2",
-                      "?Delete:2", "?CUR:CURSO", "?CUR:DESCRIPCION", "?CHA:HABILIDAD", "?Insert",
-                      "?Change", "?Delete", "?Close", "?Help"});
+      "?Delete:2", "?CUR:CURSO", "?CUR:DESCRIPCION", "?CHA:HABILIDAD", "?Insert", "?Change",
+      "?Delete", "?Close", "?Help"});
   window.run();
 }
 
@@ -224,7 +224,7 @@ void TQCO4::BRWCHA() {
           column("Cobertura", CHA.COBERTURA, "@n-7.2"),
       })
       .tab("Por Cursos", CHA.CHALLAVE1,
-           {locator("Curso :", CHA.CURSO, "@s20").tip("Código del Curso")})
+          {locator("Curso :", CHA.CURSO, "@s20").tip("Código del Curso")})
       .headerSort()
       .selectable()
       .editedBy(FRMCURCHA, ":3")

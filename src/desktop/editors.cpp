@@ -87,10 +87,10 @@ Editor textEditor(const ControlState& control, const Send& send) {
   };
   auto* edit = new TextBox;
   QObject::connect(edit, &QPlainTextEdit::textChanged,
-                   [edit, send, name = control.name, width = widthOf(control)] {
-                     dropExcess(*edit, width);
-                     send({Type::Edit, name, edit->toPlainText().toStdString()});
-                   });
+      [edit, send, name = control.name, width = widthOf(control)] {
+        dropExcess(*edit, width);
+        send({Type::Edit, name, edit->toPlainText().toStdString()});
+      });
   return {edit, [edit](const ControlState& state) {
             if (edit->toPlainText() != qt(state.value)) {
               const QSignalBlocker notTheUser(edit);
@@ -144,8 +144,8 @@ Editor buttonEditor(const ControlState& control, const Send& send) {
   button->setFocusPolicy(Qt::TabFocus);
   button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   button->setProperty("primary", control.isDefault);
-  button->setProperty("compact",
-                      control.text.size() <= 3 && control.text.find('&') == std::string::npos);
+  button->setProperty(
+      "compact", control.text.size() <= 3 && control.text.find('&') == std::string::npos);
   QObject::connect(button, &QPushButton::clicked, [send, name = control.name] {
     send({Type::Press, name});
   });
@@ -248,7 +248,7 @@ ElidingLabel::ElidingLabel(const char* role, int characters) : characters_(chara
 QSize ElidingLabel::sizeHint() const {
   const int usual = fontMetrics().averageCharWidth() * characters_;
   return {std::clamp(fontMetrics().horizontalAdvance(text()) + 6, usual, 520),
-          fontMetrics().height() + 6};
+      fontMetrics().height() + 6};
 }
 
 QSize ElidingLabel::minimumSizeHint() const {
@@ -256,8 +256,8 @@ QSize ElidingLabel::minimumSizeHint() const {
 }
 
 void ElidingLabel::paintEvent(QPaintEvent* /*event*/) {
-  QPainter(this).drawText(rect(), Qt::AlignVCenter,
-                          fontMetrics().elidedText(text(), Qt::ElideRight, width()));
+  QPainter(this).drawText(
+      rect(), Qt::AlignVCenter, fontMetrics().elidedText(text(), Qt::ElideRight, width()));
 }
 
 void restyle(QWidget& widget, const char* property, const QVariant& value) {

@@ -39,8 +39,8 @@ QString onTwoLines(QString text) {
 }
 
 int indexOf(const ListState& list, const std::string& id) {
-  const auto found = std::find_if(list.rows.begin(), list.rows.end(),
-                                  [&](const auto& row) { return row->id == id; });
+  const auto found = std::find_if(
+      list.rows.begin(), list.rows.end(), [&](const auto& row) { return row->id == id; });
   return found == list.rows.end() ? -1 : static_cast<int>(found - list.rows.begin());
 }
 
@@ -137,13 +137,13 @@ class ListView::Header final : public QHeaderView {
         }
       }
       paintCell(painter, cell, title(section, widthOf(title(section, false)) > cell.width()),
-                alignmentOf(column));
+          alignmentOf(column));
     }
   }
 
  private:
-  static void paintCell(QPainter& painter, const QRect& cell, const QString& text,
-                        Qt::Alignment alignment) {
+  static void paintCell(
+      QPainter& painter, const QRect& cell, const QString& text, Qt::Alignment alignment) {
     painter.setPen(colour::kLine);
     painter.drawLine(cell.topRight(), cell.bottomRight());
     painter.drawLine(cell.bottomLeft(), cell.bottomRight());
@@ -161,7 +161,7 @@ class ListView::Cells final : public QStyledItemDelegate {
   explicit Cells(ListView& view) : QStyledItemDelegate(&view), view_(view) {}
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
-             const QModelIndex& index) const override {
+      const QModelIndex& index) const override {
     const ListState& list = view_.state_;
     const ColumnState& column = list.columns[index.column()];
     const bool highlighted = index.row() == list.highlighted;
@@ -176,7 +176,7 @@ class ListView::Cells final : public QStyledItemDelegate {
     const QRect room = option.rect.adjusted(kPadding, 0, -kPadding, 0);
     painter->setPen(strong ? Qt::white : colour::kInk);
     painter->drawText(room, static_cast<int>(alignmentOf(column)),
-                      option.fontMetrics.elidedText(text, Qt::ElideRight, room.width() + 1));
+        option.fontMetrics.elidedText(text, Qt::ElideRight, room.width() + 1));
   }
 
  private:
@@ -196,7 +196,7 @@ class ListView::Cells final : public QStyledItemDelegate {
 };
 
 ListView::ListView(const ControlState& control, Send send,
-                   std::function<const ControlState*(const std::string&)> describe)
+    std::function<const ControlState*(const std::string&)> describe)
     : name_(control.name),
       send_(std::move(send)),
       describe_(std::move(describe)),
@@ -287,8 +287,8 @@ std::vector<int> ListView::naturalWidths(bool wrapHeaders) const {
   std::vector<int> widths;
   int groupWidth = 0;
   for (std::size_t at = 0; at < columns.size(); ++at) {
-    int width = std::max(contentWidths_[at],
-                         header_->widthOf(header_->title(static_cast<int>(at), wrapHeaders)));
+    int width = std::max(
+        contentWidths_[at], header_->widthOf(header_->title(static_cast<int>(at), wrapHeaders)));
     if (at > 0 && columns[at - 1].group != columns[at].group) groupWidth = 0;
     if (at + 1 == columns.size() || columns[at + 1].group != columns[at].group) {
       width = std::max(width, header_->widthOf(qt(columns[at].group)) - groupWidth);
@@ -305,9 +305,9 @@ void ListView::fitColumns() {
   const int room = viewport()->width();
   const std::vector<int> onOneLine = naturalWidths(false);
   std::vector<int> widths = sum(onOneLine) > room ? naturalWidths(true) : onOneLine;
-  header_->setTwoLines(widths != onOneLine ||
-                       std::any_of(columns.begin(), columns.end(),
-                                   [](const auto& column) { return !column.group.empty(); }));
+  header_->setTwoLines(
+      widths != onOneLine || std::any_of(columns.begin(), columns.end(),
+                                 [](const auto& column) { return !column.group.empty(); }));
 
   // Spare room goes mostly to the long texts, and only they give up what is lacking.
   std::vector<int> shares;
@@ -385,9 +385,9 @@ void ListView::openMenu(const QPoint& where) {
   for (const std::string& name : state_.menu) {
     const ControlState& button = *describe_(name);
     menu->addAction(iconNamed(button.icon), qt(button.text),
-                    [this, name] {
-                      send_({Input::Type::Press, name});
-                    })
+            [this, name] {
+              send_({Input::Type::Press, name});
+            })
         ->setEnabled(!button.disabled);
   }
   menu->popup(where);

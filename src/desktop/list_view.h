@@ -15,7 +15,7 @@ class ListView final : public QTableView {
  public:
   /// `describe` finds the buttons that the right-click menu offers.
   ListView(const ControlState& control, Send send,
-           std::function<const ControlState*(const std::string&)> describe);
+      std::function<const ControlState*(const std::string&)> describe);
 
   void apply(const ListState& state, bool hasCursor);
   int rowsInView() const;

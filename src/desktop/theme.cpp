@@ -83,13 +83,11 @@ const std::map<QString, Drawing>& drawings() {
   const QRectF ring(2.5, 2.5, 19, 19);
   const Stroke dot{{12, 16.9}, {12, 17}};
   const Drawing tick{green, {{{4, 13}, {9.5, 18.5}, {20, 6}}}};
-  const Drawing leave{
-      kMuted,
+  const Drawing leave{kMuted,
       {{{10, 4}, {4, 4}, {4, 20}, {10, 20}}, {{10, 12}, {21, 12}}, {{17, 8}, {21, 12}, {17, 16}}}};
-  const Drawing query{
-      kAccent,
+  const Drawing query{kAccent,
       {{{9, 9.5}, {10, 7.6}, {12, 7}, {14, 7.6}, {15, 9.5}, {14.2, 11.2}, {12, 12.5}, {12, 13.5}},
-       dot},
+          dot},
       ring};
   const Drawing search{kAccent, {{{15.5, 15.5}, {21, 21}}}, {3, 3, 14, 14}};
   static const std::map<QString, Drawing> kDrawings{
@@ -103,31 +101,21 @@ const std::map<QString, Drawing>& drawings() {
       {"wahelp.ico", query},
       {"question", query},
       {"a.ico", {green, {{{12, 4}, {12, 20}}, {{4, 12}, {20, 12}}}}},
-      {"c.ico",
-       {kAccent,
-        {{{4, 20}, {5, 15}, {16, 4}, {20, 8}, {9, 19}, {4, 20}}, {{13.5, 6.5}, {17.5, 10.5}}}}},
-      {"b.ico",
-       {kDanger,
-        {{{4, 7}, {20, 7}},
-         {{9, 7}, {9, 4}, {15, 4}, {15, 7}},
-         {{6, 7}, {7, 21}, {17, 21}, {18, 7}}}}},
-      {"export.ico",
-       {kAccent,
-        {{{4, 15}, {4, 20}, {20, 20}, {20, 15}}, {{12, 15}, {12, 3}}, {{8, 7}, {12, 3}, {16, 7}}}}},
+      {"c.ico", {kAccent, {{{4, 20}, {5, 15}, {16, 4}, {20, 8}, {9, 19}, {4, 20}},
+                              {{13.5, 6.5}, {17.5, 10.5}}}}},
+      {"b.ico", {kDanger, {{{4, 7}, {20, 7}}, {{9, 7}, {9, 4}, {15, 4}, {15, 7}},
+                              {{6, 7}, {7, 21}, {17, 21}, {18, 7}}}}},
+      {"export.ico", {kAccent, {{{4, 15}, {4, 20}, {20, 20}, {20, 15}}, {{12, 15}, {12, 3}},
+                                   {{8, 7}, {12, 3}, {16, 7}}}}},
       {"qkqbe.ico", search},
       {"qkload.ico", {kAccent, {{{3, 5}, {10, 5}, {12, 8}, {21, 8}, {21, 19}, {3, 19}, {3, 5}}}}},
-      {"calendar",
-       {kAccent,
-        {{{4, 5}, {20, 5}, {20, 20}, {4, 20}, {4, 5}},
-         {{4, 10}, {20, 10}},
-         {{8, 3}, {8, 6}},
-         {{16, 3}, {16, 6}}}}},
+      {"calendar", {kAccent, {{{4, 5}, {20, 5}, {20, 20}, {4, 20}, {4, 5}}, {{4, 10}, {20, 10}},
+                                 {{8, 3}, {8, 6}}, {{16, 3}, {16, 6}}}}},
       {"up", {kMuted, {{{7, 15}, {12, 9}, {17, 15}}}}},
       {"down", {kMuted, {{{7, 9}, {12, 15}, {17, 9}}}}},
       {"information", {kAccent, {{{12, 7}, {12, 7.1}}, {{12, 11}, {12, 17}}}, ring}},
-      {"exclamation",
-       {{0xC7, 0x77, 0x00},
-        {{{12, 3}, {22, 20.5}, {2, 20.5}, {12, 3}}, {{12, 9.5}, {12, 13.5}}, dot}}},
+      {"exclamation", {{0xC7, 0x77, 0x00}, {{{12, 3}, {22, 20.5}, {2, 20.5}, {12, 3}},
+                                               {{12, 9.5}, {12, 13.5}}, dot}}},
       {"stop", {kDanger, {{{8.5, 8.5}, {15.5, 15.5}}, {{15.5, 8.5}, {8.5, 15.5}}}, ring}},
   };
   return kDrawings;
@@ -153,29 +141,29 @@ class Style final : public QProxyStyle {
   Style() : QProxyStyle("Fusion") {}
 
   int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                QStyleHintReturn* result) const override {
+      QStyleHintReturn* result) const override {
     return hint == SH_ComboBox_Popup ? 0 : QProxyStyle::styleHint(hint, option, widget, result);
   }
 
   QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
-                         const QWidget* widget) const override {
+      const QWidget* widget) const override {
     const QSize usual = QProxyStyle::sizeFromContents(type, option, size, widget);
     return type == CT_ComboBox ? QSize(usual.width() + 12, option->fontMetrics.height() + 10)
                                : usual;
   }
 
   void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
-                          QPainter* painter, const QWidget* widget) const override {
+      QPainter* painter, const QWidget* widget) const override {
     if (control != CC_ComboBox)
       return QProxyStyle::drawComplexControl(control, option, painter, widget);
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
-    painter->setPen(option->state.testFlag(State_HasFocus) ? colour::kAccent
-                                                           : QColor(0xC3, 0xCA, 0xD4));
+    painter->setPen(
+        option->state.testFlag(State_HasFocus) ? colour::kAccent : QColor(0xC3, 0xCA, 0xD4));
     painter->setBrush(option->state.testFlag(State_Enabled) ? Qt::white : colour::kWindow);
     painter->drawRoundedRect(QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5), 5, 5);
-    iconNamed("down").paint(painter,
-                            {option->rect.right() - 20, option->rect.center().y() - 7, 16, 16});
+    iconNamed("down").paint(
+        painter, {option->rect.right() - 20, option->rect.center().y() - 7, 16, 16});
     painter->restore();
   }
 };

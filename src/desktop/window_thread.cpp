@@ -70,8 +70,8 @@ WindowThread::~WindowThread() {
 }
 
 bool WindowThread::hasUnsavedWork() const {
-  return std::any_of(views_.begin(), views_.end(),
-                     [](const auto& view) { return view->state().unsaved; });
+  return std::any_of(
+      views_.begin(), views_.end(), [](const auto& view) { return view->state().unsaved; });
 }
 
 void WindowThread::quit() {
@@ -132,12 +132,12 @@ std::optional<std::string> WindowThread::chooseFile(const std::vector<FileFilter
   return chosen(path);
 }
 
-std::optional<std::string> WindowThread::chooseFileToSave(const std::string& proposed,
-                                                          const FileFilter& filter) {
+std::optional<std::string> WindowThread::chooseFileToSave(
+    const std::string& proposed, const FileFilter& filter) {
   QString path;
   runOnScreen([&] {
-    path = QFileDialog::getSaveFileName(front(), {}, qt(proposed), nameFilter(filter), nullptr,
-                                        QFileDialog::DontConfirmOverwrite);
+    path = QFileDialog::getSaveFileName(
+        front(), {}, qt(proposed), nameFilter(filter), nullptr, QFileDialog::DontConfirmOverwrite);
   });
   return chosen(path);
 }
@@ -205,9 +205,8 @@ void WindowThread::show(const Screen& screen, int inputsTaken) {
       if (&views_[depth]->state() != screen[depth].get()) views_[depth]->apply(screen[depth]);
       continue;
     }
-    const Send toProcedure = [this, window = screen[depth]->serial](Input input) {
-      send(window, std::move(input));
-    };
+    const Send toProcedure = [this, window = screen[depth]->serial](
+                                 Input input) { send(window, std::move(input)); };
     views_.push_back(std::make_unique<WindowView>(screen[depth], toProcedure, front()));
     front()->show();
     front()->activateWindow();
@@ -235,7 +234,7 @@ void WindowThread::closeViewsFrom(std::size_t depth) {
 bool WindowThread::owns(const QWidget* window) const {
   const auto isIt = [&](const auto& view) { return view.get() == window; };
   return front() != nullptr && (std::any_of(views_.begin(), views_.end(), isIt) ||
-                                std::any_of(justClosed_.begin(), justClosed_.end(), isIt));
+                                   std::any_of(justClosed_.begin(), justClosed_.end(), isIt));
 }
 
 // This filter, not Qt, makes a window modal to its caller: Qt would drop the keys that reach the

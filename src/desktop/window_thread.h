@@ -40,8 +40,8 @@ class WindowThread final : public QObject, public Display {
   Input waitForInput(const Screen& screen) override;
   void clear() override;
   std::optional<std::string> chooseFile(const std::vector<FileFilter>& filters) override;
-  std::optional<std::string> chooseFileToSave(const std::string& proposed,
-                                              const FileFilter& filter) override;
+  std::optional<std::string> chooseFileToSave(
+      const std::string& proposed, const FileFilter& filter) override;
   std::string convert(const std::string& html, DocumentFormat format) override;
   bool print(const std::string& html) override;
   void copyToClipboard(const std::string& text) override;

@@ -41,28 +41,15 @@ bool expands(const QWidget& widget) {
 }
 
 int virtualKey(const QKeyEvent& event) {
-  static const std::map<int, int> kKeys{
-      {Qt::Key_Tab, key::Tab},
-      {Qt::Key_Backtab, key::Tab},
-      {Qt::Key_Return, key::Enter},
-      {Qt::Key_Enter, key::Enter},
-      {Qt::Key_Escape, key::Escape},
-      {Qt::Key_PageUp, key::PageUp},
-      {Qt::Key_PageDown, key::PageDown},
-      {Qt::Key_Home, key::Home},
-      {Qt::Key_End, key::End},
-      {Qt::Key_Up, key::Up},
-      {Qt::Key_Down, key::Down},
-      {Qt::Key_Insert, key::Insert},
-      {Qt::Key_Delete, key::Delete},
-      {Qt::Key_F1, key::F1},
-      {Qt::Key_F11, key::F11},
-      {Qt::Key_F12, key::F12},
+  static const std::map<int, int> kKeys{{Qt::Key_Tab, key::Tab}, {Qt::Key_Backtab, key::Tab},
+      {Qt::Key_Return, key::Enter}, {Qt::Key_Enter, key::Enter}, {Qt::Key_Escape, key::Escape},
+      {Qt::Key_PageUp, key::PageUp}, {Qt::Key_PageDown, key::PageDown}, {Qt::Key_Home, key::Home},
+      {Qt::Key_End, key::End}, {Qt::Key_Up, key::Up}, {Qt::Key_Down, key::Down},
+      {Qt::Key_Insert, key::Insert}, {Qt::Key_Delete, key::Delete}, {Qt::Key_F1, key::F1},
+      {Qt::Key_F11, key::F11}, {Qt::Key_F12, key::F12},
       // The history keys, where English and Spanish keyboards have them.
-      {Qt::Key_QuoteLeft, key::Grave},
-      {Qt::Key_Ntilde, key::Grave},
-      {Qt::Key_Apostrophe, key::Quote},
-      {Qt::Key_Dead_Acute, key::Quote}};
+      {Qt::Key_QuoteLeft, key::Grave}, {Qt::Key_Ntilde, key::Grave},
+      {Qt::Key_Apostrophe, key::Quote}, {Qt::Key_Dead_Acute, key::Quote}};
   const int pressed = event.key();
   if ((pressed >= 'A' && pressed <= 'Z') || (pressed >= '0' && pressed <= '9')) return pressed;
   const auto found = kKeys.find(pressed);
@@ -151,8 +138,8 @@ WindowView::Part WindowView::buildStack(const ControlState& control) {
     QLabel* prompt =
         child.kind == Kind::Row && !part.children.empty() ? part.children[0].prompt : part.prompt;
     if (prompt != nullptr) {
-      grid->addWidget(prompt, line, 0,
-                      Qt::AlignRight | (grows(child) ? Qt::AlignTop : Qt::AlignVCenter));
+      grid->addWidget(
+          prompt, line, 0, Qt::AlignRight | (grows(child) ? Qt::AlignTop : Qt::AlignVCenter));
     }
     if (prompt != nullptr || child.kind == Kind::CheckBox) {
       auto* cell = tightLayout<QHBoxLayout>(nullptr, 0);
@@ -191,8 +178,8 @@ WindowView::Part WindowView::buildBeside(const ControlState& control) {
   Part beside{new QWidget};
   auto* layout = tightLayout<QHBoxLayout>(beside.widget, grows(control) ? 8 : 24);
   for (const ControlState& child : control.children) {
-    layout->addWidget(beside.children.emplace_back(build(child)).widget,
-                      grows(control) ? child.weight : 0);
+    layout->addWidget(
+        beside.children.emplace_back(build(child)).widget, grows(control) ? child.weight : 0);
   }
   return beside;
 }
@@ -282,8 +269,8 @@ void WindowView::alignPrompts(const Part& column, const ControlState& control) {
   }
 }
 
-void WindowView::gatherPrompts(const Part& part, const ControlState& control,
-                               std::vector<QLabel*>& prompts) {
+void WindowView::gatherPrompts(
+    const Part& part, const ControlState& control, std::vector<QLabel*>& prompts) {
   if (part.prompt != nullptr) prompts.push_back(part.prompt);
   const bool sideBySide = control.kind == Kind::Row || control.kind == Kind::Beside;
   for (std::size_t index = 0; index < part.children.size(); ++index) {
@@ -308,7 +295,7 @@ void WindowView::takeSize() {
   place.moveCenter(parentWidget()->geometry().center());
   const QRect room = parentWidget()->screen()->availableGeometry();
   move(std::max(room.left(), std::min(place.left(), room.right() - size.width())),
-       std::max(room.top(), std::min(place.top(), room.bottom() - size.height())));
+      std::max(room.top(), std::min(place.top(), room.bottom() - size.height())));
 }
 
 // State.
@@ -381,8 +368,8 @@ void WindowView::takeKey(QKeyEvent& event) {
   } else if (state_->isMessage || isForProcedure(code, focus)) {
     send_({.type = Type::Key, .code = code});
   } else if (QWidget* widget = focusedWidget(); widget != nullptr && focus != Kind::List) {
-    QApplication::sendEvent(widget->focusProxy() != nullptr ? widget->focusProxy() : widget,
-                            &event);
+    QApplication::sendEvent(
+        widget->focusProxy() != nullptr ? widget->focusProxy() : widget, &event);
   }
 }
 

@@ -45,8 +45,8 @@ class WindowView final : public QWidget {
 
   /// Prompts that stand one below the other end at the same edge, whatever groups they are in.
   static void alignPrompts(const Part& column, const ControlState& control);
-  static void gatherPrompts(const Part& part, const ControlState& control,
-                            std::vector<QLabel*>& prompts);
+  static void gatherPrompts(
+      const Part& part, const ControlState& control, std::vector<QLabel*>& prompts);
 
   static void update(const Part& part, const ControlState& control);
   void showStatus();

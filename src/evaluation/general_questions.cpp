@@ -19,8 +19,8 @@ void describeByOpeningWords() {
 
 void TQCO4::BRWHEVQ() {
   ListWindow window({.id = "Tqco4:BrwHEVQ",
-                     .caption = "Preguntas Generales de Evaluacion",
-                     .help = "co4:BrwEPR"});
+      .caption = "Preguntas Generales de Evaluacion",
+      .help = "co4:BrwEPR"});
   window.list("?BROWSE:1", HEVQ)
       .columns({
           column("Competencia", HEVQ.HABILIDAD, "@s4"),
@@ -40,15 +40,14 @@ void TQCO4::BRWHEVQ() {
 
 void TQCO4::FRMHEVQ() {
   LightForm form(HEVQ, {.id = "Tqco4:FrmHEVQ",
-                        .caption = "Registro de Preguntas de Evaluacion ",
-                        .help = "co4:FrmHAB",
-                        .historyKey = key::Ctrl + key::Grave});
-  form.tab(
-      "General",
+                           .caption = "Registro de Preguntas de Evaluacion ",
+                           .help = "co4:FrmHAB",
+                           .historyKey = key::Ctrl + key::Grave});
+  form.tab("General",
       {
           entry("Codigo :", HEVQ.CODPREGUNTA, "@s20").tip("Pregunta"),
           row({entry("Habilidad a Evaluar :", HEVQ.HABILIDAD, "@s4").tip("Habilidad a Evaluar"),
-               lookupButton("?CallLookup")}),
+              lookupButton("?CallLookup")}),
           textBox("Pregunta :", HEVQ.PREGUNTA)
               .tip("Observaciones")
               .onAccept(describeByOpeningWords),

@@ -30,7 +30,7 @@ const Catalogue kForEmployees{
     .use = Use::Grouping,
     .list = {"Tqco4:BrwIDD_e", "Consultar Indices Descriptivos para Empleados", "kpz:BrwIDD_e"},
     .form = {"Tqco4:FrmIDD_e", "Registro de Indices Descriptivos", "Kpz:FrmIDD_e",
-             key::Ctrl + key::Grave},
+        key::Ctrl + key::Grave},
     .edit = TQCO4::FRMIDD_E,
     .objectivePrompt = "Objetivo :",
 };
@@ -40,7 +40,7 @@ const Catalogue kForTrades{
     .use = Use::Grouping,
     .list = {"Tqco4:BrwIDD_p", "Consultar Indices Descriptivos para Oficios", "kpz:BrwIDD_p"},
     .form = {"Tqco4:FrmIDD_p", "Registro de Indices Descriptivos por Oficio", "Kpz:FrmIDD_p",
-             key::Ctrl + key::Grave},
+        key::Ctrl + key::Grave},
     .edit = TQCO4::FRMIDD_P,
     .objectivePrompt = "Tipo :",
 };
@@ -50,7 +50,7 @@ const Catalogue kSelectionQuestions{
     .use = Use::Selection,
     .list = {"Tqco4:BrwIDD_S", "Preguntas de Seleccion", "tqr:BrwIDD_S"},
     .form = {"Tqco4:frmIDD_S", "Registro de preguntas de Seleccion", "tqr:frmIDD_S",
-             key::Ctrl + 'H'},
+        key::Ctrl + 'H'},
     .edit = TQCO4::FRMIDD_S,
 };
 
@@ -59,7 +59,7 @@ const Catalogue kForSelection{
     .use = Use::Selection,
     .list = {"Tqco4:BrwIDD_R", "Inidices Descriptivos para Seleccion ", "tqr:BrwIDD_S"},
     .form = {"Tqco4:frmIDD_R", "Inidices Descriptivos para Seleccion", "tqr:frmIDD_S",
-             key::Ctrl + 'H'},
+        key::Ctrl + 'H'},
     .edit = TQCO4::FRMIDD_R,
     .objectivePrompt = "Tipo :",
     .listsObjective = true,
@@ -118,7 +118,7 @@ void browseIndices(const Catalogue& catalogue, std::string_view trade = {}) {
           .filter(rowsOf(catalogue, trade))
           .columns(std::move(columns))
           .tab(grouping ? "Por Indice Descriptivo" : "Por Indice Descitptivo", IDD.IDDLLAVE,
-               {locator(kCodePrompt, IDD.IND_DESCR, "@s4").capitals().tip(kCodeTip)})
+              {locator(kCodePrompt, IDD.IND_DESCR, "@s4").capitals().tip(kCodeTip)})
           .selectable()
           .editedBy(catalogue.edit, grouping ? ":3" : ":4")
           .status(grouping ? "Browsing Records" : "Brw de IDD file");
@@ -140,8 +140,8 @@ void dressForSelection(LightForm& form) {
   if (!action.empty()) form.setCaption(action);
   form.confirmCancel();
   form.footer({form.okButton.text("&OK").tip("Accept data and close the window"),
-               form.closeButton.text("&Cancelar").tip("Cancel operation")},
-              form.okButton);
+                  form.closeButton.text("&Cancelar").tip("Cancel operation")},
+      form.okButton);
 }
 
 void editIndex(const Catalogue& catalogue) {
@@ -155,13 +155,12 @@ void editIndex(const Catalogue& catalogue) {
       grouping
           ? Controls{code, entry("Descripción:", IDD.DESCRIPCION, "@s255").capitals().required()}
           : Controls{row({code, display("Tipo :", IDD.TIPO, "@s1")}),
-                     textBox("Descripción:", IDD.DESCRIPCION).required()};
+                textBox("Descripción:", IDD.DESCRIPCION).required()};
   if (catalogue.objectivePrompt != nullptr) {
-    fields.push_back(
-        dropList(catalogue.objectivePrompt, IDD.TIPOIND,
-                 "No Aplica|#No|Organizacional|#Or|Especifico|#Es|Individual|#In|Otro|#Ot")
-            .enable(!locked)
-            .tip("Tipo"));
+    fields.push_back(dropList(catalogue.objectivePrompt, IDD.TIPOIND,
+        "No Aplica|#No|Organizacional|#Or|Especifico|#Es|Individual|#In|Otro|#Ot")
+                         .enable(!locked)
+                         .tip("Tipo"));
   }
   form.tab(grouping ? "General" : "&1) General", std::move(fields));
   if (!grouping) dressForSelection(form);

@@ -46,7 +46,7 @@ void browseTopics(const TopicWindow& variant) {
           })
           .tab("Por Topico", CEVO.CEVOLLAVE, {locator("Topico :", CEVO.ORDINAL, "@s20")})
           .tab("Por Descripcion", CEVO.CEVOLLAVE1,
-               {locator("Descripción:", CEVO.DESCRIPCION, "@s60")})
+              {locator("Descripción:", CEVO.DESCRIPCION, "@s60")})
           .selectable();
   Browse& questions = window.list("?BROWSE:2", CEVP)
                           .childOf(topics, {CEVP.ORDINAL})
@@ -74,15 +74,13 @@ void browseTopics(const TopicWindow& variant) {
     questions.editedBy(TQCO4::FRMCEVP, ":2");
     values.editedBy(TQCO4::FRMCEVV, ":3");
     window.rightsOrder({"?Select:2", "?CEVO:ORDINAL", "?CEVO:DESCRIPCION", "?Close", "?Help",
-                        "?Insert:2", "?Change:2", "?Delete:2", "?Insert:3", "?Change:3",
-                        "?Delete:3"});
+        "?Insert:2", "?Change:2", "?Delete:2", "?Insert:3", "?Change:3", "?Delete:3"});
   }
   topics.selectButton.tip("Select the Record");
   window.closeButton.text("&Salir").icon("Salir.ico").tip("Close Window");
   window.helpButton.text("&Ayuda").icon("WAHELP.ICO").tip("See Help Window");
-  window.layout(
-      {topics.pane().weight(4),
-       beside({questions.pane("?SHEET2").weight(3), values.pane("?SHEET3").weight(2)}).weight(3)});
+  window.layout({topics.pane().weight(4),
+      beside({questions.pane("?SHEET2").weight(3), values.pane("?SHEET3").weight(2)}).weight(3)});
   window.run();
 }
 
@@ -99,10 +97,9 @@ void TQCO4::SLCCEVOP() {
 }
 
 void TQCO4::FRMCEVO() {
-  LightForm form(CEVO,
-                 {.id = "Tqco4:FrmCEVO", .caption = "Registro de Topicos", .help = kFormHelp});
-  form.tab(
-      "General",
+  LightForm form(
+      CEVO, {.id = "Tqco4:FrmCEVO", .caption = "Registro de Topicos", .help = kFormHelp});
+  form.tab("General",
       {
           entry("Topico :", CEVO.ORDINAL, "@s20").required().tip("Consecutivo"),
           entry("Descripción :", CEVO.DESCRIPCION, "@s60").tip("Descripción"),
@@ -120,19 +117,18 @@ void TQCO4::FRMCEVO() {
 }
 
 void TQCO4::FRMCEVP() {
-  LightForm form(
-      CEVP,
+  LightForm form(CEVP,
       {.id = "Tqco4:FrmCEVP", .caption = "Registro de Preguntas de Evaluacion", .help = kFormHelp});
   form.heading({row({display("Topico :", CEVO.ORDINAL, "@s20"), display(CEVO.DESCRIPCION, "@s60"),
-                     display(CEVO.TPEVALUADOR, "@s1")})});
+      display(CEVO.TPEVALUADOR, "@s1")})});
   form.tab("General",
-           {
-               entry("Pregunta :", CEVP.PREGUNTA, "@s20").required().status("Limite").tip("Grado "),
-               textBox("Texto :", CEVP.DESCRIPCION)
-                   .required()
-                   .status("texto de la Pregunta")
-                   .tip("Descripcion "),
-           });
+      {
+          entry("Pregunta :", CEVP.PREGUNTA, "@s20").required().status("Limite").tip("Grado "),
+          textBox("Texto :", CEVP.DESCRIPCION)
+              .required()
+              .status("texto de la Pregunta")
+              .tip("Descripcion "),
+      });
   form.onInsert([] { CEVP.ORDINAL = CEVO.ORDINAL; });
   form.setStatus(form.actionMessage("Pregunta nueva", "Cambio de la pregunta"));
   form.run();

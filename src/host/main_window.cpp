@@ -81,8 +81,8 @@ bool MainWindow::mayLoseWork() {
   const auto unsaved = [](const auto& thread) { return thread->hasUnsavedWork(); };
   if (std::none_of(threads_.begin(), threads_.end(), unsaved)) return true;
   QMessageBox question(QMessageBox::NoIcon, "Salir",
-                       "Hay cambios sin guardar. ¿Desea salir y descartarlos?",
-                       QMessageBox::Yes | QMessageBox::No, this);
+      "Hay cambios sin guardar. ¿Desea salir y descartarlos?", QMessageBox::Yes | QMessageBox::No,
+      this);
   question.setIconPixmap(desktop::iconNamed("question").pixmap(32));
   question.setDefaultButton(QMessageBox::No);
   return question.exec() == QMessageBox::Yes;

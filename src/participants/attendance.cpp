@@ -18,7 +18,7 @@ constexpr const char* kLeaveTip = "Salir de está pantalla";
 
 Controls programmeHeading(Field& course) {
   return {row({display("Curso :", course, "@s20"), display(CUR.DESCRIPCION, "@s100")}),
-          display("Programacion :", EHC.CNSPCR, "@s20")};
+      display("Programacion :", EHC.CNSPCR, "@s20")};
 }
 
 Control participantLine(Text& document, Text& name) {
@@ -74,16 +74,18 @@ Response editInPlace(ListWindow& window, const Browse& list, Request request) {
 
 void exportDay(const Window& window, Browse& list, const Text& name) {
   const QHL5 columns{
-      {1, kNotExported, 22, "@d6."}, {2, "Documento de Identidad", 25, "@s20"},
-      {3, "Nombre", 85, "@s45"},     {4, "Asistencia", 18, "@s1"},
-      {5, kNotExported, 41, "@s20"}, {6, kNotExported, 40, "@s20"},
+      {1, kNotExported, 22, "@d6."},
+      {2, "Documento de Identidad", 25, "@s20"},
+      {3, "Nombre", 85, "@s45"},
+      {4, "Asistencia", 18, "@s1"},
+      {5, kNotExported, 41, "@s20"},
+      {6, kNotExported, 40, "@s20"},
       {7, kNotExported, 45, "@s20"},
   };
   QDAT rows;
   list.forEachRow([&] {
     rows.push_back({std::to_string(EHCU.FECHAINI), EHCU.DOCTO_IDENT.text(), name.text(),
-                    EHCU.ASISTIO.text(), EHCU.CURSO.text(), EHCU.CNSPCR.text(),
-                    EHCU.CNSHCU.text()});
+        EHCU.ASISTIO.text(), EHCU.CURSO.text(), EHCU.CNSPCR.text(), EHCU.CNSHCU.text()});
   });
   const Q5 options{
       "1,2,3,4,5,6,7,", ";", "Spanish", "", "1", "", "1", "HTML|EXCEL|WORD|ASCII|XML|PRT|"};
@@ -123,8 +125,8 @@ void TQCO4::BRWEHCU() {
   window.onOpen([&] {
     CUR.CURLLAVE.read(EHC.CURSO);
     list.filter(rowsOfTheDay());
-    list.insertButton.enable(!CUR.CURSO.blank() && !EHC.DOCTO_IDENT.blank() &&
-                             !HCU.FECHAINI.blank());
+    list.insertButton.enable(
+        !CUR.CURSO.blank() && !EHC.DOCTO_IDENT.blank() && !HCU.FECHAINI.blank());
   });
   window.run();
 }
@@ -155,9 +157,9 @@ void TQCO4::SLCEHCU() {
 void TQCO4::FRMEHCU() {
   Text name("LOC:NOMBRE", 45);
   AuditForm form(EHCU, {.id = "Tqco4:FrmEHCU",
-                        .caption = "Registro de Asistencia a Cursos",
-                        .help = "Co4:FrmCUR",
-                        .mnemonics = true});
+                           .caption = "Registro de Asistencia a Cursos",
+                           .help = "Co4:FrmCUR",
+                           .mnemonics = true});
   Controls heading = programmeHeading(CUR.CURSO);
   heading.push_back(display("Edicion :", CUR.EDICION, "@s20"));
   form.heading(heading);

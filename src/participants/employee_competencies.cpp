@@ -59,7 +59,7 @@ void CO4::BRWEHAO() {
           column("", spare, "@s1"),
       })
       .tab("Por Competencias", EHA.EHALLAVE,
-           {entry("Competencia :", EHA.HABILIDAD, "@s4").readOnly()})
+          {entry("Competencia :", EHA.HABILIDAD, "@s4").readOnly()})
       .editedBy(FRMEHA, "");
   window.rightsOrder({"?EHA:HABILIDAD"});
   window.run();
@@ -71,11 +71,11 @@ void CO4::FRMEHA() {
   form.keep(EMP);
   form.heading({display("Empleado :", EMP.APELLIDO, "@s25")});
   form.tab("General",
-           {
-               row({entry("Competencia :", EHA.HABILIDAD, "@s4"), lookupButton("?CallLookup")}),
-               entry("Requerida :", EHA.REQUERIDA, "@n-7.2").tip("Total de la habilidad requerida"),
-               entry("Cubierta :", EHA.CUBIERTA, "@n-7.2").tip("Cuanto de lo requerido ya posee"),
-           });
+      {
+          row({entry("Competencia :", EHA.HABILIDAD, "@s4"), lookupButton("?CallLookup")}),
+          entry("Requerida :", EHA.REQUERIDA, "@n-7.2").tip("Total de la habilidad requerida"),
+          entry("Cubierta :", EHA.CUBIERTA, "@n-7.2").tip("Cuanto de lo requerido ya posee"),
+      });
   form.lookup(EHA.HABILIDAD, "?CallLookup", HAB.HABLLAVE, BRWHAB).afterButton([&] {
     EHA.EMPLEADO = EMP.EMPLEADO;
     if (!mayWrite(form)) return;

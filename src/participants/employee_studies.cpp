@@ -52,7 +52,7 @@ void CO4::BRWESR() {
               column("Titulo", TET.TITULO, "@s35"),
           })
           .tab("Por Estudios", ESR.ESRLLAVE,
-               {locator("Estudio :", ESR.ESTUDIO, "@s12").tip("Tipo Estudios Realizados")})
+              {locator("Estudio :", ESR.ESTUDIO, "@s12").tip("Tipo Estudios Realizados")})
           .headerSort()
           .editedBy(FRMESR, "");
   window.list("?LIST", ESRC)
@@ -79,12 +79,12 @@ void CO4::FRMESR() {
   form.keep(EMP);
   const Control study = stack({
       row({entry("Estudio :", ESR.ESTUDIO, "@s12").tip("Tipo Estudios Realizados"),
-           lookupButton("?CallLookup")}),
+          lookupButton("?CallLookup")}),
       row({entry("Institucion :", ESR.INSTITUCION, "@s5").tip("Código de la institución"),
-           lookupButton("?CallLookup:2")}),
+          lookupButton("?CallLookup:2")}),
       entry("Titulo Obtenido :", ESR.TITULO_OBTENIDO, "@s100"),
-      group("Años de ",
-            {entry("Inicio :", ESR.INICIO, "@n04"), entry("Final :", ESR.FINAL, "@n04")}),
+      group(
+          "Años de ", {entry("Inicio :", ESR.INICIO, "@n04"), entry("Final :", ESR.FINAL, "@n04")}),
   });
   const Control credentials = stack({
       entry("Tarjeta profesional :", ESR.TJE_PROF, "@s16"),
@@ -112,15 +112,15 @@ void CO4::FRMESR() {
 
 void TQCO4::FRMESRC() {
   FullForm form(ESRC, {.id = "Tqco4:FrmESRC",
-                       .caption = "Registro de Evaluacion de Conocimientos",
-                       .help = "co4:FrmITT"});
-  form.tab("General",
-           {
-               entry("Conocimiento :", ESRC.CODIGO, "@s20").tip("Conocimiento"),
-               entry("Descripcion :", ESRC.DESCRIPCION, "@s254"),
-               dropList("Nivel :", ESRC.NIVEL, "Alto|#Al|Medio|#Me|Bajo|#Ba|Intermedio|#In"),
-               entry("Obervacion :", ESRC.OBSERVACION, "@s254").tip("OBSERVACION"),
-           });
+                          .caption = "Registro de Evaluacion de Conocimientos",
+                          .help = "co4:FrmITT"});
+  form.tab(
+      "General", {
+                     entry("Conocimiento :", ESRC.CODIGO, "@s20").tip("Conocimiento"),
+                     entry("Descripcion :", ESRC.DESCRIPCION, "@s254"),
+                     dropList("Nivel :", ESRC.NIVEL, "Alto|#Al|Medio|#Me|Bajo|#Ba|Intermedio|#In"),
+                     entry("Obervacion :", ESRC.OBSERVACION, "@s254").tip("OBSERVACION"),
+                 });
   form.onInsert([] { ESRC.NIVEL = "Al"; });
   form.run();
 }

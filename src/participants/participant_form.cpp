@@ -34,7 +34,7 @@ void listRequests() {
 PersonSource candidates(const PersonFields& person) {
   if (!comesFromRequest()) return personsLike(person);
   return {CURN.CURNLLAVE1, listRequests,
-          valuesOf(fieldsOf({EHC.DOCTO_IDENT, EHC.CURSO, EHC.CNSCURN})), takeRequester};
+      valuesOf(fieldsOf({EHC.DOCTO_IDENT, EHC.CURSO, EHC.CNSCURN})), takeRequester};
 }
 
 void primeFromProgramme() {
@@ -79,14 +79,14 @@ class ParticipantForm final : public FullForm {
   Text name_{"LOC:NOMBRE", 45};
   const Control competency_ =
       row({entry("Competencia :", EHC.HABILIDAD, "@s4").status("Código de la habilidad"),
-           lookupButton("?CallLookup"), display(HAB.DESCRIPCION, "@s30")});
+          lookupButton("?CallLookup"), display(HAB.DESCRIPCION, "@s30")});
   std::optional<PersonLookup> person_;
 };
 
 ParticipantForm::ParticipantForm()
     : FullForm(EHC, {.id = "Tqco4:FrmEHC",
-                     .caption = "Registro de Programacion de Participantes en cursos",
-                     .help = "Co4:FrmEHC"}) {
+                        .caption = "Registro de Programacion de Participantes en cursos",
+                        .help = "Co4:FrmEHC"}) {
   layOut();
   describe(PCR.PCRLLAVE, {EHC.CURSO, EHC.CNSPCR});
   describe(CUR.CURLLAVE, {EHC.CURSO});
@@ -114,22 +114,20 @@ ParticipantForm::ParticipantForm()
 }
 
 void ParticipantForm::layOut() {
-  const Control aid =
-      group("Del Auxilio",
-            {
-                dropList("Tipo :", EHC.TP_VLRAUX, "No|Valor|Porcentaje").status("Tipo de "),
-                entry("Valor del Auxilio :", EHC.VLR_AUX, "@n10.2")
-                    .status("Valor del Auxilio :")
-                    .shownWhen(hasAid),
-                row({entry("Clase de Auxilio :", EHC.AUXILIO, "@s2").status("Auxilio"),
-                     lookupButton("?CallLookup:2"), display(AXT.DESCRIPCION, "@s30")})
-                    .shownWhen(hasAid),
-            });
-  const Control place = group(
-      "Realizado en ",
+  const Control aid = group("Del Auxilio",
+      {
+          dropList("Tipo :", EHC.TP_VLRAUX, "No|Valor|Porcentaje").status("Tipo de "),
+          entry("Valor del Auxilio :", EHC.VLR_AUX, "@n10.2")
+              .status("Valor del Auxilio :")
+              .shownWhen(hasAid),
+          row({entry("Clase de Auxilio :", EHC.AUXILIO, "@s2").status("Auxilio"),
+                  lookupButton("?CallLookup:2"), display(AXT.DESCRIPCION, "@s30")})
+              .shownWhen(hasAid),
+      });
+  const Control place = group("Realizado en ",
       {
           row({entry("Institucion :", EHC.INSTITUCION, "@s5").status("Código de la institución"),
-               display(EHC.AULA, "@s8")}),
+              display(EHC.AULA, "@s8")}),
           entry("A partir del :", EHC.FECHAREAL, "@d6.").status("Realizado el :"),
           entry("Programa :", EHC.PROGRAMA, "@s20").status("Programa"),
           dropList("Tipo de Programa :", EHC.TPPROGRAMA, "Formacion|#F|Entrenamiento|#E|Otro|#O")
@@ -142,12 +140,12 @@ void ParticipantForm::layOut() {
           display("Edicion :", CUR.EDICION, "@s20"),
           competency_,
           dropList("Tipo :", EHC.TIPOMATRICULA, "General|Solicitud|Programa").status("Tipo :"),
-          dropList("Categoria de Alumnos :", EHC.CATEGORIAAL,
-                   "Empleados|Solicitantes|Beneficiarios")
+          dropList(
+              "Categoria de Alumnos :", EHC.CATEGORIAAL, "Empleados|Solicitantes|Beneficiarios")
               .status("Categoria de Alumnos"),
           row({entry("Documento de Identidad :", EHC.DOCTO_IDENT, "@s20")
                    .status("Documento de Identidad"),
-               lookupButton("?Button4"), display(name_, "@s45")}),
+              lookupButton("?Button4"), display(name_, "@s45")}),
           entry("Duración :", EHC.DURACION, "@n7.2").status("Duración :"),
           entry("Valor Total de Curso :", EHC.VLR_TOTAL, "@n14.2").status("Valor Total de Curso"),
           beside({aid, place}),
@@ -180,7 +178,7 @@ void ParticipantForm::warnIfRetired() {
   readParticipant();
   if (comesFromRequest() || !isEmployee() || EMP.RETIRO.blank()) return;
   message("Empleado " + EMP.EMPLEADO.text() + " " + clip(name_) + " Retirado ", "Atencion",
-          Icon::Information);
+      Icon::Information);
 }
 
 bool ParticipantForm::completeRecord() {

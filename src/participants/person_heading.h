@@ -8,12 +8,12 @@ namespace tq {
 
 inline Control employeeHeading(Picture code) {
   return row({display("Empleado :", EMP.EMPLEADO, std::move(code)), display(EMP.APELLIDO, "@s25"),
-              display(EMP.NOMBRE, "@s25")});
+      display(EMP.NOMBRE, "@s25")});
 }
 
 inline Control applicantHeading() {
   return row({display("Solicitante :", SOL.DOCTO_IDENT, "@s20"), display(SOL.APELLIDO, "@s25"),
-              display(SOL.NOMBRE, "@s25")});
+      display(SOL.NOMBRE, "@s25")});
 }
 
 }  // namespace tq

@@ -76,10 +76,10 @@ void TQCO4::SLCSOL() {
           column("Empleado", SOL.EMPLEADO, "@s20"),
       })
       .tab("Por Apellido", SOL.SOLLLAVE1,
-           {locator("Apellido :", SOL.APELLIDO, "@s25").tip("Apellido")})
+          {locator("Apellido :", SOL.APELLIDO, "@s25").tip("Apellido")})
       .tab("Por Documento de Identidad", SOL.SOLLLAVE,
-           {locator("Documento de Identidad :", SOL.DOCTO_IDENT, "@s20")
-                .tip("Documento de Identidad")})
+          {locator("Documento de Identidad :", SOL.DOCTO_IDENT, "@s20")
+                  .tip("Documento de Identidad")})
       .selectable("?Select");
   window.rightsOrder({"?SOL:APELLIDO", "?SOL:DOCTO_IDENT"});
   window.run();
@@ -97,7 +97,7 @@ void TQCO4::SLCDEE() {
       .onRow([&] { employeeName = joinedName(EMP.NOMBRE, EMP.APELLIDO); })
       .tab("Por Beneficiario", DEE.DEELLAVE2, {beneficiaryLocator()})
       .tab("Por Empleado", DEE.DEELLAVE,
-           {locator("Empleado :", DEE.EMPLEADO, "@s20").tip("Código del Empleado")});
+          {locator("Empleado :", DEE.EMPLEADO, "@s20").tip("Código del Empleado")});
   // A document that was just typed comes with the former person's family, which must not take the
   // list past it.
   window.onOpen([] {

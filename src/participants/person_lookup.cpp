@@ -9,7 +9,7 @@ namespace tq {
 namespace {
 
 void identify(const PersonFields& person, std::string_view document, std::string_view employee,
-              std::string_view familyGroup = {}) {
+    std::string_view familyGroup = {}) {
   person.document = document;
   person.employee = employee;
   person.familyGroup = familyGroup;
@@ -20,22 +20,20 @@ void identify(const PersonFields& person, std::string_view document, std::string
 PersonSource personsLike(const PersonFields& person) {
   const Category category = categoryOf(person.category);
   if (category == Category::Applicant) {
-    return {SOL.SOLLLAVE, TQCO4::SLCSOL, {person.document.value()}, [person] {
-              identify(person, SOL.DOCTO_IDENT, SOL.EMPLEADO);
-            }};
+    return {SOL.SOLLLAVE, TQCO4::SLCSOL, {person.document.value()},
+        [person] { identify(person, SOL.DOCTO_IDENT, SOL.EMPLEADO); }};
   }
   if (category == Category::Employee) {
-    return {EMP.EMPLLAVE7, CO2::SLCEMP, {person.document.value()}, [person] {
-              identify(person, EMP.DOCTO_IDENT, EMP.EMPLEADO);
-            }};
+    return {EMP.EMPLLAVE7, CO2::SLCEMP, {person.document.value()},
+        [person] { identify(person, EMP.DOCTO_IDENT, EMP.EMPLEADO); }};
   }
   return {DEE.DEELLAVE, TQCO4::SLCDEE,
-          valuesOf(fieldsOf({person.employee, person.familyGroup, person.document})),
-          [person] { identify(person, DEE.DOCTO_IDENT, DEE.EMPLEADO, DEE.GRP_FML); }};
+      valuesOf(fieldsOf({person.employee, person.familyGroup, person.document})),
+      [person] { identify(person, DEE.DOCTO_IDENT, DEE.EMPLEADO, DEE.GRP_FML); }};
 }
 
-PersonLookup::PersonLookup(FormWindow& form, const PersonFields& person,
-                           const std::string& buttonName, Sources sources)
+PersonLookup::PersonLookup(
+    FormWindow& form, const PersonFields& person, const std::string& buttonName, Sources sources)
     : form_(form), person_(person), entry_(form[person.document]), sources_(std::move(sources)) {
   entry_.check([this] { return check(); });
   form[buttonName].serves(entry_).onPress([this] {
@@ -67,7 +65,7 @@ bool PersonLookup::check() {
   if (entry_.isAvailable()) return choose();
   // The list would let the user replace a document that the rights protect.
   message("El documento no corresponde a lo elegido, y usted no puede cambiarlo.", "Atencion",
-          Icon::Exclamation);
+      Icon::Exclamation);
   return false;
 }
 

@@ -32,7 +32,7 @@ class PersonLookup {
   /// Declare it after the tab that holds the entry and the button, and before the form's own
   /// steps for a save.
   PersonLookup(FormWindow& form, const PersonFields& person, const std::string& buttonName,
-               Sources sources = personsLike);
+      Sources sources = personsLike);
   PersonLookup(const PersonLookup&) = delete;
   PersonLookup& operator=(const PersonLookup&) = delete;
 

@@ -29,7 +29,7 @@ Person applicant() {
 }
 
 void listCourses(const WindowIdentity& identity, const Person& person, const Control& heading,
-                 const Procedure& form) {
+    const Procedure& form) {
   ListWindow window(identity);
   window.keep(person.table);
   window.heading({heading});
@@ -51,7 +51,7 @@ void listCourses(const WindowIdentity& identity, const Person& person, const Con
           column("Estado", EHC.ESTADO, "@s1"),
       })
       .tab("Por Curso", EHC.EHCLLAVE1,
-           {locator("Curso :", EHC.CURSO, "@s20").tip("Código del Curso a matricularse")})
+          {locator("Curso :", EHC.CURSO, "@s20").tip("Código del Curso a matricularse")})
       .editedBy(form, "")
       .status("Browsing Records");
   window.rightsOrder({"?EHC:CURSO"});
@@ -61,16 +61,15 @@ void listCourses(const WindowIdentity& identity, const Person& person, const Con
 /// Where, when, with whom and how well. A programme decides these, and then they are locked.
 Control placeGroup() {
   return group("Realizado en ",
-               {
-                   row({entry("Institucion :", EHC.INSTITUCION, "@s5")
-                            .tip("Código de la institución"),
-                        lookupButton("?CallLookup:2"), display(EHC.AULA, "@s8")}),
-                   row({entry("Realizado el :", EHC.FECHAREAL, "@d6.").status("Realizado el :"),
-                        calendarButton("?Button6")}),
-                   row({entry("Profesor :", EHC.PROFESOR, "@s20").tip("Código del Profesor"),
-                        lookupButton("?CallLookup:3")}),
-                   entry("Calificacion:", EHC.CALIFICACION, "@n3"),
-               })
+      {
+          row({entry("Institucion :", EHC.INSTITUCION, "@s5").tip("Código de la institución"),
+              lookupButton("?CallLookup:2"), display(EHC.AULA, "@s8")}),
+          row({entry("Realizado el :", EHC.FECHAREAL, "@d6.").status("Realizado el :"),
+              calendarButton("?Button6")}),
+          row({entry("Profesor :", EHC.PROFESOR, "@s20").tip("Código del Profesor"),
+              lookupButton("?CallLookup:3")}),
+          entry("Calificacion:", EHC.CALIFICACION, "@n3"),
+      })
       .named("?GROUP1");
 }
 
@@ -127,11 +126,10 @@ void declareRegistration(FullForm& form, const Person& person, Controls groups =
   const Control place = placeGroup();
   groups.push_back(place);
   form.keep(person.table);
-  form.tab(
-      "General",
+  form.tab("General",
       {
           row({entry("Curso :", EHC.CURSO, "@s20").tip("Código del Curso a matricularse"),
-               lookupButton("?CallLookup"), display(CUR.DESCRIPCION, "@s100")}),
+              lookupButton("?CallLookup"), display(CUR.DESCRIPCION, "@s100")}),
           display("Edicion :", CUR.EDICION, "@s20"),
           entry("Competencia :", EHC.HABILIDAD, "@s4").tip("Código de la habilidad"),
           entry("Duración :", EHC.DURACION, "@n7.2").status("Duración :"),
@@ -159,11 +157,11 @@ void declareRegistration(FullForm& form, const Person& person, Controls groups =
 
 Control aidGroup() {
   return group("Del Auxilio ",
-               {
-                   dropList("Tipo  :", EHC.TP_VLRAUX, "No|Valor|Porcentaje"),
-                   entry("Valor :", EHC.VLR_AUX, "@n14.2").tip("Valor del Auxilio :"),
-                   entry("Clase :", EHC.AUXILIO, "@s2").tip("Auxilio"),
-               })
+      {
+          dropList("Tipo  :", EHC.TP_VLRAUX, "No|Valor|Porcentaje"),
+          entry("Valor :", EHC.VLR_AUX, "@n14.2").tip("Valor del Auxilio :"),
+          entry("Clase :", EHC.AUXILIO, "@s2").tip("Auxilio"),
+      })
       .named("?GROUP2");
 }
 
@@ -196,14 +194,14 @@ void repeatLastRegistration(FullForm& form) {
 
 void CO4::BRWEHC() {
   listCourses({.id = "Co4:BrwEHC", .caption = "Cursos Realizados por Empleado"}, employee(),
-              employeeHeading("@s12"), FRMEHC);
+      employeeHeading("@s12"), FRMEHC);
 }
 
 void TQCO4::BRWEHCS() {
   listCourses({.id = "TqCo4:BrwEHCs",
-               .caption = "Cursos Realizados por Solicitantes",
-               .help = "Co4:BrwEHC"},
-              applicant(), applicantHeading(), FRMEHCS);
+                  .caption = "Cursos Realizados por Solicitantes",
+                  .help = "Co4:BrwEHC"},
+      applicant(), applicantHeading(), FRMEHCS);
 }
 
 void CO4::FRMEHC() {
@@ -216,8 +214,8 @@ void CO4::FRMEHC() {
 
 void TQCO4::FRMEHCS() {
   FullForm form(EHC, {.id = "TqCo4:FrmEHCs",
-                      .caption = "Registro de Solicitantes en Cursos",
-                      .help = "Co4:FrmEHC"});
+                         .caption = "Registro de Solicitantes en Cursos",
+                         .help = "Co4:FrmEHC"});
   declareRegistration(form, applicant());
   form.run();
 }

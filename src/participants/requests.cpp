@@ -49,7 +49,7 @@ void listAllRequests(Browse& requests, const Control& onFirstTab, bool tellsIfEv
       .columns(columns)
       .tab(kByDocument, CURN.CURNLLAVE1, {onFirstTab})
       .tab("Por Curso", CURN.CURNLLAVE2,
-           {locator("Curso :", CURN.CURSO, "@s20").tip("Código del Curso a matricularse")});
+          {locator("Curso :", CURN.CURSO, "@s20").tip("Código del Curso a matricularse")});
 }
 
 void primeRequest() {
@@ -92,7 +92,7 @@ void TQCO4::BRWCURN() {
 void TQCO4::SLCCURN() {
   RequestList window("Tqco4:SlcCURN", "Solicitudes de Cursos");
   listAllRequests(window.requests, row({documentLocator(), display(window.requester, "@s45")}),
-                  /*tellsIfEvaluated=*/false);
+      /*tellsIfEvaluated=*/false);
   window.run();
 }
 
@@ -121,33 +121,33 @@ void TQCO4::SLCCURNCUR() {
 void CO4::FRMCURN() {
   Text requester("LOC:NOMBRE", 40);
   AuditForm form(CURN, {.id = "Co4:FrmCURN",
-                        .caption = "Registro de Solicitudes de Capacitacion",
-                        .help = "Co4:FrmCUR",
-                        .mnemonics = true});
+                           .caption = "Registro de Solicitudes de Capacitacion",
+                           .help = "Co4:FrmCUR",
+                           .mnemonics = true});
   form.tab("Solicitud",
-           {
-               display("Solicitud Nro :", CURN.CNSCURN, "@s20"),
-               checkBox("Evalua Competencias", CURN.REQ_HAB)
-                   .tip("Evalua Habilidades")
-                   .onAccept(dropCompetencyUnlessEvaluated),
-               row({entry("Curso :", CURN.CURSO, "@s20").tip("Código del Curso a matricularse"),
-                    lookupButton("?CallLookup"), display(CUR.DESCRIPCION, "@s100")}),
-               row({entry("Competencia :", CURN.HABILIDAD, "@s4")
-                        .tip("Código de la habilidad")
-                        .readOnly(),
-                    display(HAB.DESCRIPCION, "@s30")}),
-               dropList("Categoria del Solicitante :", CURN.CATEGORIAAL,
-                        "Empleados|Solicitantes|Beneficiarios")
-                   .tip("Categoria de Alumnos"),
-               row({entry("Documento de Identidad :", CURN.DOCTO_IDENT, "@s20")
-                        .tip("Documento de Identidad"),
-                    lookupButton("?Button4"), display(requester, "@s40")}),
-               row({spin("Fecha Solicitud :", CURN.FECHASOL, "@d6.")
-                        .status("Fecha inicial del curso")
-                        .tip("Fecha Solicitud"),
-                    calendarButton("?Button6")}),
-               textBox("Observacion :", CURN.OBSERVACION).tip("Observacion"),
-           });
+      {
+          display("Solicitud Nro :", CURN.CNSCURN, "@s20"),
+          checkBox("Evalua Competencias", CURN.REQ_HAB)
+              .tip("Evalua Habilidades")
+              .onAccept(dropCompetencyUnlessEvaluated),
+          row({entry("Curso :", CURN.CURSO, "@s20").tip("Código del Curso a matricularse"),
+              lookupButton("?CallLookup"), display(CUR.DESCRIPCION, "@s100")}),
+          row({entry("Competencia :", CURN.HABILIDAD, "@s4")
+                   .tip("Código de la habilidad")
+                   .readOnly(),
+              display(HAB.DESCRIPCION, "@s30")}),
+          dropList("Categoria del Solicitante :", CURN.CATEGORIAAL,
+              "Empleados|Solicitantes|Beneficiarios")
+              .tip("Categoria de Alumnos"),
+          row({entry("Documento de Identidad :", CURN.DOCTO_IDENT, "@s20")
+                   .tip("Documento de Identidad"),
+              lookupButton("?Button4"), display(requester, "@s40")}),
+          row({spin("Fecha Solicitud :", CURN.FECHASOL, "@d6.")
+                   .status("Fecha inicial del curso")
+                   .tip("Fecha Solicitud"),
+              calendarButton("?Button6")}),
+          textBox("Observacion :", CURN.OBSERVACION).tip("Observacion"),
+      });
   form.lookup(CURN.CURSO, "?CallLookup", CUR.CURLLAVE, TQCO4::BRWCURSP)
       .prime(primeCompetency)
       .then(takeCompetency);

@@ -68,8 +68,7 @@ bool chooseUnit(Text& name) {
 /// A budget and its lines have the same four figures.
 template <class Row>
 Controls withFigures(Controls controls, Row& table) {
-  controls.insert(
-      controls.end(),
+  controls.insert(controls.end(),
       {
           entry("Valor Presupestado :", table.VLR_PRSP, "@n14.2").tip("Valor Presupestado"),
           entry("Vlr real :", table.VLR_REAL, "@n14.2").tip("Valor Real"),
@@ -129,14 +128,14 @@ void CO4::FRMPGC() {
           entry("Presupuesto :", PGC.PRESUPUESTO, "@s12").tip("Presupuesto :"),
           entry("Descripcion :", PGC.DESCRIPCION, "@s40").tip("Descripcion"),
           row({entry("Fecha Inicial :", PGC.FECHAINI, "@d6.").tip("Fecha inicial del curso"),
-               calendarButton("?Button3")}),
+              calendarButton("?Button3")}),
           row({entry("Vigencia al :", PGC.FECHAFINAL, "@D6.").tip("Vigencia al"),
-               calendarButton("?Button4")}),
+              calendarButton("?Button4")}),
       },
       PGC);
   controls.push_back(dropList("Aplicar por :", PGC.APLICAR,
-                              "General|Area|Departamento|Ccosto|Oficio|Ubicacion|Grupo|SubGrupo|"
-                              "Division|SubDivision")
+      "General|Area|Departamento|Ccosto|Oficio|Ubicacion|Grupo|SubGrupo|"
+      "Division|SubDivision")
                          .tip("Evalua Habilidades"));
   form.tab("General", controls);
   form.footer({form.okButton, form.closeButton}, form.okButton);
@@ -150,12 +149,11 @@ void CO4::FRMPGH() {
   FullForm form(PGH, {.id = "Co4:FrmPGH", .caption = "Registro de Aplicacion del Presupuesto"});
   const Control unit = entry("Aplicado a :", PGH.APLICADO, "@s20").tip("Aplicado a");
   const Control choose = lookupButton("?Button4").show(!budgetIsGeneral());
-  form.tab(
-      "General",
+  form.tab("General",
       withFigures(
           {
               row({entry("Presupuesto :", PGH.PRESUPUESTO, "@s12").tip("Presupuesto :").readOnly(),
-                   display(PGC.DESCRIPCION, "@s40")}),
+                  display(PGC.DESCRIPCION, "@s40")}),
               display("Aplicar por :", PGC.APLICAR, "@s20"),
               row({unit, choose, display(unitName, "@s60")}),
           },

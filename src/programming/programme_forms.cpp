@@ -59,8 +59,7 @@ class ProgrammeForm : public FullForm {
   };
 
   ProgrammeForm(const std::string& id, const Parts& parts)
-      : FullForm(
-            PCR,
+      : FullForm(PCR,
             {.id = id, .caption = "Registro de Programación de Cursos", .help = "Co4:FrmPCR"}) {
     okButton.text("&Aceptar");
     tab("General", {
@@ -69,7 +68,7 @@ class ProgrammeForm : public FullForm {
                        beside({placeAndDates(parts), moneyAndFollowUp(parts)}),
                    });
     tab("Observaciones", preceded(textBox("Ob:servacion :", PCR.OBSERVACION).tip("Observaciones"),
-                                  parts.belowRemarks));
+                             parts.belowRemarks));
 
     onInsert(primeNewProgramme);
     calendar(PCR.FECHAINI, "?Button6");
@@ -92,35 +91,33 @@ class ProgrammeForm : public FullForm {
 
   Control placeAndDates(const Parts& parts) {
     return stack({
-        group(
-            "Lugar y profesor",
+        group("Lugar y profesor",
             {
                 row({entry("Institucion :", PCR.INSTITUCION, "@s5").tip("Código de la institución"),
-                     lookupButton("?CallLookup:2"),
-                     entry("Aula :", PCR.AULA, "@s8").tip("AULA").readOnly()}),
+                    lookupButton("?CallLookup:2"),
+                    entry("Aula :", PCR.AULA, "@s8").tip("AULA").readOnly()}),
                 row({entry("Ciudad :", PCR.CIUDAD, "@s5")
                          .status("Ciudad")
                          .tip("Código de la Ciudad"),
-                     lookupButton("?CallLookup:4")}),
+                    lookupButton("?CallLookup:4")}),
                 row({entry("Profesor :", PCR.PROFESOR, "@s12")
                          .tip("Conferencista que va a dictar el curso"),
-                     lookupButton("?CallLookup:3"), display(teacher_, "@s30")}),
+                    lookupButton("?CallLookup:3"), display(teacher_, "@s30")}),
             }),
-        group(
-            "Fechas y participantes",
+        group("Fechas y participantes",
             {
                 row({entry("Fecha Inicial :", PCR.FECHAINI, "@d6.").tip("Fecha inicial del curso"),
-                     calendarButton("?Button6")}),
+                    calendarButton("?Button6")}),
                 row({entry("Fecha Final :", PCR.FECHAFINAL, "@D6.")
                          .tip("Fecha que termina el curso")
                          .check(endIsNotBeforeStart),
-                     calendarButton("?Button7")}),
+                    calendarButton("?Button7")}),
                 dropList("Categoria de Alumnos :", PCR.CATEGORIAAL,
-                         "Empleados|Solicitantes|Beneficiarios|Cualquiera")
+                    "Empleados|Solicitantes|Beneficiarios|Cualquiera")
                     .tip("Categoria de Alumnos"),
                 entry("Horas por Dia :", PCR.HORSDIA, "@n3").tip("Horas por Dia"),
                 row(preceded(entry("Fecha Limite de Inscripcion :", PCR.FLIMITEINSCRIP, "@d6."),
-                             parts.besideDeadline)),
+                    parts.besideDeadline)),
                 entry("Maximo de Participantes :", PCR.MAXPARTCPTES, "@n6")
                     .tip("Maximo de Participantes"),
             }),
@@ -129,8 +126,7 @@ class ProgrammeForm : public FullForm {
 
   static Control moneyAndFollowUp(const Parts& parts) {
     return stack({
-        group(
-            "Valores y horas",
+        group("Valores y horas",
             {
                 entry("Valor Matricula :", PCR.VLRMATRICULA, "@n-13.2")
                     .tip("Valor de la matricula"),
@@ -168,46 +164,41 @@ void classify(LightForm& form, Text& code, const std::string& buttonName, const 
 }  // namespace
 
 void TQCO4::FRMPCR() {
-  ProgrammeForm form(
-      "Tqco4:FrmPCR",
+  ProgrammeForm form("Tqco4:FrmPCR",
       {.course = row({entry("Curso :", PCR.CURSO, "@s20").tip("Codigo del Curso"),
-                      lookupButton("?CallLookup:5"), display(CUR.DESCRIPCION, "@s100")}),
-       .amounts = "@n16.2",
-       .followUp =
-           {
-               evaluatesCompetencies("Evalua Competencias ?"),
-               row({entry("Dirigida a :", PCR.DIRIGIDAA, "@s20").tip("Dirigida a"),
-                    lookupButton("?CallLookup:6")}),
-               row({entry("Metodo de Seguimiento :", PCR.METODOSGTO, "@s20")
-                        .tip("Metodo de Seguimiento"),
-                    lookupButton("?CallLookup:7")}),
-               dropList("Estado :", PCR.ESTADO, "Cerrado|Abierto").otherwise(1),
-           },
-       .belowRemarks = {
-           entry("Programa :", PCR.PROGRAMA, "@s20").tip("Programa").readOnly(),
-           dropList("Tipo de Programa", PCR.TPPROGRAMA, "Formacion|#F|Entrenamiento|#E|Otro|#O"),
-       }});
+           lookupButton("?CallLookup:5"), display(CUR.DESCRIPCION, "@s100")}),
+          .amounts = "@n16.2",
+          .followUp =
+              {
+                  evaluatesCompetencies("Evalua Competencias ?"),
+                  row({entry("Dirigida a :", PCR.DIRIGIDAA, "@s20").tip("Dirigida a"),
+                      lookupButton("?CallLookup:6")}),
+                  row({entry("Metodo de Seguimiento :", PCR.METODOSGTO, "@s20")
+                           .tip("Metodo de Seguimiento"),
+                      lookupButton("?CallLookup:7")}),
+                  dropList("Estado :", PCR.ESTADO, "Cerrado|Abierto").otherwise(1),
+              },
+          .belowRemarks = {
+              entry("Programa :", PCR.PROGRAMA, "@s20").tip("Programa").readOnly(),
+              dropList("Tipo de Programa", PCR.TPPROGRAMA, "Formacion|#F|Entrenamiento|#E|Otro|#O"),
+          }});
   form.lookup(PCR.CURSO, "?CallLookup:5", CUR.CURLLAVE, BRWCURSP);
   classify(form, PCR.DIRIGIDAA, "?CallLookup:6", "Tabla de a quien se dirigue un Curso");
   classify(form, PCR.METODOSGTO, "?CallLookup:7", "Tabla de seguimientos de Cursos");
-  form.rightsOrder({"?PCR:CURSO",        "?CallLookup:5",     "?PCR:INSTITUCION",
-                    "?CallLookup:2",     "?PCR:AULA",         "?PCR:CIUDAD",
-                    "?CallLookup:4",     "?PCR:PROFESOR",     "?CallLookup:3",
-                    "?PCR:FECHAINI",     "?Button6",          "?PCR:FECHAFINAL",
-                    "?Button7",          "?PCR:HORSDIA",      "?PCR:FLIMITEINSCRIP",
-                    "?PCR:MAXPARTCPTES", "?PCR:VLRMATRICULA", "?PCR:VLR_PRSP",
-                    "?PCR:VLR_REAL",     "?PCR:HRS_PRSP",     "?PCR:HRS_REAL",
-                    "?PCR:PRESUPUESTO",  "?CallLookup",       "?CallLookup:6"});
+  form.rightsOrder({"?PCR:CURSO", "?CallLookup:5", "?PCR:INSTITUCION", "?CallLookup:2", "?PCR:AULA",
+      "?PCR:CIUDAD", "?CallLookup:4", "?PCR:PROFESOR", "?CallLookup:3", "?PCR:FECHAINI", "?Button6",
+      "?PCR:FECHAFINAL", "?Button7", "?PCR:HORSDIA", "?PCR:FLIMITEINSCRIP", "?PCR:MAXPARTCPTES",
+      "?PCR:VLRMATRICULA", "?PCR:VLR_PRSP", "?PCR:VLR_REAL", "?PCR:HRS_PRSP", "?PCR:HRS_REAL",
+      "?PCR:PRESUPUESTO", "?CallLookup", "?CallLookup:6"});
   form.run();
 }
 
 void CO4::FRMPCRCUR() {
-  ProgrammeForm form(
-      "Co4:FrmPCRCUR",
+  ProgrammeForm form("Co4:FrmPCRCUR",
       {.course = row({display("Curso :", PCR.CURSO, "@s20"), display(CUR.DESCRIPCION, "@s100")}),
-       .besideDeadline = {calendarButton("?Button10")},
-       .amounts = "@n10.2",
-       .followUp = {evaluatesCompetencies("Evalua Competencias")}});
+          .besideDeadline = {calendarButton("?Button10")},
+          .amounts = "@n10.2",
+          .followUp = {evaluatesCompetencies("Evalua Competencias")}});
   form.describe(CUR.CURLLAVE, {PCR.CURSO});
   form.calendar(PCR.FLIMITEINSCRIP, "?Button10");
   form.run();

@@ -51,8 +51,8 @@ class ProgrammeLists : public ListWindow {
     timetable.narrow();
     resources.narrow();
     layout({programmes.pane(),
-            beside({participants.pane("?SHEET4").weight(133), timetable.pane("?SHEET3").weight(60),
-                    resources.pane("?SHEET2").weight(67)})});
+        beside({participants.pane("?SHEET4").weight(133), timetable.pane("?SHEET3").weight(60),
+            resources.pane("?SHEET2").weight(67)})});
   }
 
  private:
@@ -75,9 +75,9 @@ class ProgrammeLists : public ListWindow {
             column("Profesor", PCR.PROFESOR, "@s20"),
         })
         .tab("Por Curso", PCR.PCRLLAVE,
-             {locator("Curso :", PCR.CURSO, "@s20").tip("Codigo del Curso")})
+            {locator("Curso :", PCR.CURSO, "@s20").tip("Codigo del Curso")})
         .tab("Por Programacion", PCR.PCRLLAVE1,
-             {locator("Programacion :", PCR.CNSPCR, "@s20").tip("Cns")})
+            {locator("Programacion :", PCR.CNSPCR, "@s20").tip("Cns")})
         .selectable();
     // Spelt as in the indexes that serve it.
     if (!enquiry) programmes.filter("upper(rtrim(A.ESTADO)) = " + FNSQLFMT("A"));
@@ -163,8 +163,8 @@ Response editParticipant(ProgrammeLists& window, Request request) {
 // The participant limit.
 
 std::string participantLimitMode() {
-  return cut(systemVariable("Tqco4:EHCCtlMax", "Controlar el Numero Maximo de Participantes", "N"),
-             4);
+  return cut(
+      systemVariable("Tqco4:EHCCtlMax", "Controlar el Numero Maximo de Participantes", "N"), 4);
 }
 
 bool programmeIsFull() {
@@ -194,7 +194,7 @@ void deleteWholeProgramme() {
     return;
   }
   if (!confirmed("Borra Programacion - Ok Continua ?", "Programacion de Cursos",
-                 "Programacion No Borrada"))
+          "Programacion No Borrada"))
     return;
   allOrStop([] {
     // Another workstation may have closed it since the list was read.
@@ -240,14 +240,14 @@ void TQCO4::BRWPCR() {
       },
       ":4");
   window.rightsOrder({"?Select:2", "?Insert:3", "?Change:3", "?Delete:3", "?Button16", "?Insert:2",
-                      "?Change:2", "?Delete:2", "?PCR:CURSO", "?PCR:CNSPCR", "?Button17", "?Insert",
-                      "?Change", "?Delete", "?Close", "?Help"});
+      "?Change:2", "?Delete:2", "?PCR:CURSO", "?PCR:CNSPCR", "?Button17", "?Insert", "?Change",
+      "?Delete", "?Close", "?Help"});
   window.run();
 }
 
 void TQCO4::SLCPCR() {
-  ProgrammeLists window("Tqco4:SlcPCR", "Consultar Programacion de Cursos",
-                        ProgrammeLists::Use::Enquiry);
+  ProgrammeLists window(
+      "Tqco4:SlcPCR", "Consultar Programacion de Cursos", ProgrammeLists::Use::Enquiry);
   window.participants.tool(
       window.attendanceButton(SLCEHCU).tip("Asistencia del participante resaltado"));
   window.rightsOrder({"?Select:2", "?Button16"});

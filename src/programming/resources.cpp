@@ -14,8 +14,8 @@ constexpr const char* kTypedByHand = "1";
 constexpr const char* kGenerated = " ";
 
 void copyMissingResources() {
-  CURR.passThrough(" SELECT * FROM CURR  WHERE  CURR.CURSO = " + FNSQLFMT(PCR.CURSO) +
-                   " ORDER BY CURR.RECURSO");
+  CURR.passThrough(
+      " SELECT * FROM CURR  WHERE  CURR.CURSO = " + FNSQLFMT(PCR.CURSO) + " ORDER BY CURR.RECURSO");
   while (CURR.next()) {
     if (PCRR.PCRRLLAVE.read(PCR.CURSO, PCR.CNSPCR, CURR.RECURSO)) continue;
     PCRR.CURSO = CUR.CURSO;
@@ -31,8 +31,7 @@ void copyMissingResources() {
 }  // namespace
 
 void O_CREAPCRR() {
-  const GeneratedRows copies{
-      .table = PCRR,
+  const GeneratedRows copies{.table = PCRR,
       .condition = " PCRR.INDMANUAL <> " + FNSQLFMT(kTypedByHand) + " AND " + ofProgramme(PCRR),
       .question = "Existe Recursos para esta Programacion - Regenera ?",
       .caption = "Generacion de Recursos",
@@ -42,18 +41,18 @@ void O_CREAPCRR() {
 
 void TQCO4::FRMPCRR() {
   LightForm form(PCRR, {.id = "Tqco4:FrmPCRR",
-                        .caption = "Registro de Recursos",
-                        .help = "Co4:FrmPFE",
-                        .mnemonics = true});
+                           .caption = "Registro de Recursos",
+                           .help = "Co4:FrmPFE",
+                           .mnemonics = true});
   form.tab("Recurso",
-           {
-               display("Curso :", PCRR.CURSO, "@s20"),
-               display("Programacion :", PCRR.CNSPCR, "@s20"),
-               entry("Recurso :", PCRR.RECURSO, "@s20").tip("Recurso"),
-               entry("Descripcion :", PCRR.DESCRIPCION, "@s100").tip("Descripcion"),
-               entry("Cantidad :", PCRR.CANTIDAD, "@n6").tip("Cantidad"),
-               checkBox("Digitado Manualmente ?", PCRR.INDMANUAL).tip("Digitado Manualmente ?"),
-           });
+      {
+          display("Curso :", PCRR.CURSO, "@s20"),
+          display("Programacion :", PCRR.CNSPCR, "@s20"),
+          entry("Recurso :", PCRR.RECURSO, "@s20").tip("Recurso"),
+          entry("Descripcion :", PCRR.DESCRIPCION, "@s100").tip("Descripcion"),
+          entry("Cantidad :", PCRR.CANTIDAD, "@n6").tip("Cantidad"),
+          checkBox("Digitado Manualmente ?", PCRR.INDMANUAL).tip("Digitado Manualmente ?"),
+      });
   form.onInsert([] { PCRR.INDMANUAL = kGenerated; });
   form.run();
 }

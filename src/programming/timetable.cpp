@@ -39,7 +39,7 @@ bool refuseUnusableDates() {
                                                       : nullptr;
   if (fault == nullptr) return false;
   message(std::string("No se generaron los horarios: la programación ") + fault + ".",
-          "Proceso no Continuado", Icon::Information);
+      "Proceso no Continuado", Icon::Information);
   return true;
 }
 
@@ -91,18 +91,17 @@ bool endIsNotBeforeStart() {
 void O_CREAHCU() {
   if (refuseUnusableDates()) return;
   const GeneratedRows timetable{.table = HCU,
-                                .condition = ofProgramme(HCU, CUR.CURSO),
-                                .order = kInDayOrder,
-                                .question = "Existe Horarios de Curso - Regenera ?",
-                                .caption = "Genercion de Horarios de Curso",
-                                .declined = "Horarios de Curso NO Regenerados"};
+      .condition = ofProgramme(HCU, CUR.CURSO),
+      .order = kInDayOrder,
+      .question = "Existe Horarios de Curso - Regenera ?",
+      .caption = "Genercion de Horarios de Curso",
+      .declined = "Horarios de Curso NO Regenerados"};
   timetable.regenerate(addDailyClasses);
 }
 
 void CO4::FRMHCU() {
   FullForm form(HCU, {.id = "Co4:FrmHCU", .caption = "Registro horario curso", .mnemonics = true});
-  form.tab(
-      "Horario",
+  form.tab("Horario",
       {
           display("Curso :", HCU.CURSO, "@s20"),
           row({display("Programacion :", HCU.CNSPCR, "@s20"), display(HCU.CNSHCU, "@s20")}),
@@ -110,7 +109,7 @@ void CO4::FRMHCU() {
                    .tip("Fecha inicial del curso")
                    .readOnly()
                    .check(dayIsInProgramme),
-               calendarButton("?Button4")}),
+              calendarButton("?Button4")}),
           entry("Hora Inicio :", HCU.HORAINI, "@t1").tip("Hora Inicio (HHMM)"),
           entry("Hora Fin :", HCU.HORAFIN, "@t1").tip("Hora Fin (HHMM)").check(endIsNotBeforeStart),
       });

@@ -32,7 +32,7 @@ void TQCO4::SLCAXT() {
           column("Valor", AXT.VALOR, "@n21.2"),
       })
       .tab("Por Clase de Auxilio", AXT.AXTLLAVE,
-           {entry("Clase de Auxilio :", AXT.AUXILIO, "@s2").status("Tipo de Auxilio").readOnly()})
+          {entry("Clase de Auxilio :", AXT.AUXILIO, "@s2").status("Tipo de Auxilio").readOnly()})
       .selectable()
       .status("Browsing Records");
   window.run();

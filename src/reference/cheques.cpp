@@ -57,10 +57,10 @@ void CO4::SLCCHQ() {
               column("Cuenta del Banco Girador", CHQ.CTA_BCO, "@s15").under("Banco de Pago"),
           })
           .tab("Nómina", CHQ.CHQLLAVE1,
-               {row({locator("Nómina :", CHQ.TIPO_NOM, "@s2").status("TIPO NOMINA"),
-                     locator("", CHQ.CLASE_NOM, "@s2").status("Clase de Nómina")})})
+              {row({locator("Nómina :", CHQ.TIPO_NOM, "@s2").status("TIPO NOMINA"),
+                  locator("", CHQ.CLASE_NOM, "@s2").status("Clase de Nómina")})})
           .tab("Nro de cheque", CHQ.CHQLLAVE2,
-               {locator("Número del Cheque:", CHQ.N_CHEQUE, "@s8").status("Número del Cheque")})
+              {locator("Número del Cheque:", CHQ.N_CHEQUE, "@s8").status("Número del Cheque")})
           .selectable()
           .status("Browsing Records");
   cheques.selectButton.text("Seleccionar");

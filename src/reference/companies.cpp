@@ -20,11 +20,11 @@ struct CompanyKeys {
 };
 
 void runCompanyList(const WindowIdentity& identity, const CompanyKeys& keys,
-                    const std::vector<Column>& details, Procedure form) {
+    const std::vector<Column>& details, Procedure form) {
   Field& code = *keys.byCode.components().front();
   Field& name = *keys.byName.components().front();
-  std::vector columns{column("Empresa", code, keys.codePicture),
-                      column("Razón Social", name, keys.namePicture)};
+  std::vector columns{
+      column("Empresa", code, keys.codePicture), column("Razón Social", name, keys.namePicture)};
   columns.insert(columns.end(), details.begin(), details.end());
 
   ListWindow window(identity);
@@ -32,7 +32,7 @@ void runCompanyList(const WindowIdentity& identity, const CompanyKeys& keys,
       .columns(std::move(columns))
       .tab("Por Empresa", keys.byCode, {locator("Empresa :", code, keys.codePicture)})
       .tab("Por Razón Social", keys.byName,
-           {locator("Razón Social :", name, keys.namePicture).status(kBusinessNameStatus)})
+          {locator("Razón Social :", name, keys.namePicture).status(kBusinessNameStatus)})
       .selectable()
       .editedBy(std::move(form), ":3")
       .status("Consultando ");
@@ -41,7 +41,7 @@ void runCompanyList(const WindowIdentity& identity, const CompanyKeys& keys,
 
 Control departmentRow(Text& department) {
   return row({entry("Departamento :", department, "@s3").status("Departamento"),
-              lookupButton("?CallLookup")});
+      lookupButton("?CallLookup")});
 }
 
 /// Departments have no list of their own: one is chosen through a city, which fills both fields.
@@ -58,12 +58,12 @@ void lookUpDepartment(LightForm& form, Text& department, Text& municipality) {
 
 void CO4::BRWEPR() {
   runCompanyList({.id = "co4:BrwEPR", .caption = "Empresas"},
-                 {EPR.EPRLLAVE, "@s2", EPR.EPRLLAVE1, "@s30"},
-                 {
-                     column("Departamento", EPR.DPTO, "@s3"),
-                     column("Ciudad", EPR.MUNICIPIO, "@s5"),
-                 },
-                 FRMEPR);
+      {EPR.EPRLLAVE, "@s2", EPR.EPRLLAVE1, "@s30"},
+      {
+          column("Departamento", EPR.DPTO, "@s3"),
+          column("Ciudad", EPR.MUNICIPIO, "@s5"),
+      },
+      FRMEPR);
 }
 
 void CO4::FRMEPR() {
@@ -80,21 +80,20 @@ void CO4::FRMEPR() {
 
 void TQCO4::BRWEPRX() {
   runCompanyList({.id = "Tqco4:BrwEPRX", .caption = "Empresas Externas", .help = "co4:BrwEPR"},
-                 {EPRX.EPRXLLAVE, "@s20", EPRX.EPRXLLAVE1, "@s60"},
-                 {
-                     column("Telefono", EPRX.TELEFONO, "@s12").under("Telefono"),
-                     column("Otro Telefono", EPRX.OTROTELEFONO, "@s20").under("Telefono"),
-                     column("Extension", EPRX.EXTENSION, "@s20").under("Telefono"),
-                     column("Departamento", EPRX.DPTO, "@s3").under("Ubicacion"),
-                     column("Municipio", EPRX.MUNICIPIO, "@s5").under("Ubicacion"),
-                     column("Nit :", EPRX.NIT, "@s12"),
-                 },
-                 FRMEPRX);
+      {EPRX.EPRXLLAVE, "@s20", EPRX.EPRXLLAVE1, "@s60"},
+      {
+          column("Telefono", EPRX.TELEFONO, "@s12").under("Telefono"),
+          column("Otro Telefono", EPRX.OTROTELEFONO, "@s20").under("Telefono"),
+          column("Extension", EPRX.EXTENSION, "@s20").under("Telefono"),
+          column("Departamento", EPRX.DPTO, "@s3").under("Ubicacion"),
+          column("Municipio", EPRX.MUNICIPIO, "@s5").under("Ubicacion"),
+          column("Nit :", EPRX.NIT, "@s12"),
+      },
+      FRMEPRX);
 }
 
 void TQCO4::FRMEPRX() {
-  LightForm form(
-      EPRX,
+  LightForm form(EPRX,
       {.id = "Tqco4:FrmEPRX", .caption = "Registro de Empresas Externas", .help = "co4:FrmEPR"});
   form.tab("General", {
                           entry("Empresa :", EPRX.EMPRESA, "@s20"),

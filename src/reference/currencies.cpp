@@ -57,7 +57,7 @@ void CO4::BRWMND() {
       .status("Browsing Records");
   window.calendar(MNDC.FECHA, "?Button11");
   window.rightsOrder({"?Select:2", "?Insert:3", "?Change:3", "?Delete:3", "?MND:MONEDA",
-                      "?MND:DESCRIPCION", "?Close", "?Help", "?MNDC:FECHA", "?Button11"});
+      "?MND:DESCRIPCION", "?Close", "?Help", "?MNDC:FECHA", "?Button11"});
   window.run();
 }
 
@@ -80,7 +80,7 @@ void CO4::FRMMNDC() {
                           dateRow(entry, "?Button4"),
                           entry("Tasa :", MNDC.TASA, "@n10.2").status("Tasa").tip("Tasa de Cambio"),
                           row({entry("Moneda Destino :", MNDC.DESTINO, "@s3").tip("Moneda Destino"),
-                               lookupButton("?CallLookup")}),
+                              lookupButton("?CallLookup")}),
                       });
   form.onInsert([] { MNDC.ORIGEN = MND.MONEDA; });
   form.calendar(MNDC.FECHA, "?Button4");

@@ -17,11 +17,10 @@ Browse& listInstitutions(ListWindow& window) {
               column("Nombre", ITT.NOMBRE, "@s30"),
               column("Ciudad", ITT.CIUDAD, "@s5"),
           })
-          .tab(
-              "Por Instituciones", ITT.ITTLLAVE,
+          .tab("Por Instituciones", ITT.ITTLLAVE,
               {locator("Institucion :", ITT.INSTITUCION, "@s5").status("Código de la institución")})
           .tab("Por Nombre", ITT.ITTLLAVE1,
-               {locator("Nombre:", ITT.NOMBRE, "@s30").status("Nombre de la Institución")})
+              {locator("Nombre:", ITT.NOMBRE, "@s30").status("Nombre de la Institución")})
           .editedBy(CO4::FRMITT, ":3")
           .selectable("?Select", /*alwaysShown=*/true)
           .status("Mirando Instituciones");
@@ -39,7 +38,7 @@ void listClassrooms(ListWindow& window, Browse& institutions) {
                          column("Descripción", AUL.NONMAULA, "@s20"),
                      })
                      .tab("Por Aulas", AUL.AULLLAVE1,
-                          {locator("Aula :", AUL.AULA, "@s8").status("Código Aula")})
+                         {locator("Aula :", AUL.AULA, "@s8").status("Código Aula")})
                      .editedBy(CO4::FRMAUL, "")
                      .status("Aulas en las diferentes Instituciones");
   list.insertButton.text("I&nsertar").tip("Insertar nueva aula en la Institución");
@@ -55,14 +54,13 @@ void CO4::BRWITT() {
   listClassrooms(window, institutions);
   window.closeButton.text("Sa&lir").tip("Salir de está pantalla");
   window.rightsOrder({"?Insert:3", "?Change:3", "?Delete:3", "?Select", "?ITT:INSTITUCION",
-                      "?ITT:NOMBRE", "?AUL:AULA"});
+      "?ITT:NOMBRE", "?AUL:AULA"});
   window.run();
 }
 
 void CO4::FRMITT() {
   FullForm form(ITT, {.id = "co4:FrmITT", .caption = "Registro de Instituciones"});
-  form.tab(
-      "General",
+  form.tab("General",
       {
           entry("Institucion :", ITT.INSTITUCION, "@s5").status("Código de la institución"),
           entry("Nombre :", ITT.NOMBRE, "@s30").status("Nombre de la Institución"),
@@ -76,10 +74,10 @@ void CO4::FRMITT() {
 void CO4::FRMAUL() {
   FullForm form(AUL, {.id = "Co4:FrmAUL", .caption = "Registro de Aulas", .mnemonics = true});
   form.tab("Aula",
-           {
-               row({display("Institución", ITT.INSTITUCION, "@s5"), display(ITT.NOMBRE, "@s30")}),
-               entry("Aula :", AUL.AULA, "@s8").status("Código Aula"),
-               entry("Descripción :", AUL.NONMAULA, "@s20").status("Número o Nombre del Aula"),
-           });
+      {
+          row({display("Institución", ITT.INSTITUCION, "@s5"), display(ITT.NOMBRE, "@s30")}),
+          entry("Aula :", AUL.AULA, "@s8").status("Código Aula"),
+          entry("Descripción :", AUL.NONMAULA, "@s20").status("Número o Nombre del Aula"),
+      });
   form.run();
 }

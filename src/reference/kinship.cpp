@@ -15,17 +15,17 @@ constexpr const char* kNameStatus = "Descripción del Parentesco";
 
 void TQCO4::BRWRFM() {
   ListWindow window({.id = "Tqco4:BrwRFM",
-                     .caption = "Consulta de Relaciones Familiares - Parentescos",
-                     .help = "Rbep:BrwRFM"});
+      .caption = "Consulta de Relaciones Familiares - Parentescos",
+      .help = "Rbep:BrwRFM"});
   window.list("?BROWSE:1", RFM)
       .columns({
           column("Parentesco", RFM.PARENTESCO, "@s2"),
           column("Descripción", RFM.DESCRIPCION, "@s20"),
       })
-      .tab("Por &Parentesco", RFM.RFMLLAVE,
-           {locator("", RFM.PARENTESCO, "@s2").status(kCodeStatus)})
+      .tab(
+          "Por &Parentesco", RFM.RFMLLAVE, {locator("", RFM.PARENTESCO, "@s2").status(kCodeStatus)})
       .tab("Por &Descripción", RFM.RFMLLAVE1,
-           {locator("", RFM.DESCRIPCION, "@s20").status(kNameStatus)})
+          {locator("", RFM.DESCRIPCION, "@s20").status(kNameStatus)})
       .selectable()
       .editedBy(FRMRFM, ":3")
       .control.tip("Consultando Relaciones Familiares - Parentescos");

@@ -19,8 +19,8 @@ void offerStudyTypes(FullForm& form) {
   const bool hasTypes = sameWord(
       systemVariable("TET:MnjtipoEstudio", "Indicador si maneja Tabla de Tipo de Estudios", ""),
       "S");
-  GLO::INDICEMTD = systemVariable("TET:tipodeEstudio", "Indice de Tabla de Tipo de Estudios",
-                                  "TET:tipodeEstudio");
+  GLO::INDICEMTD = systemVariable(
+      "TET:tipodeEstudio", "Indice de Tabla de Tipo de Estudios", "TET:tipodeEstudio");
   form["?CallLookup"].show(hasTypes);
   if (!hasTypes) return;
 
@@ -45,7 +45,7 @@ void CO4::BRWTET() {
           column("Titulo", TET.TITULO, "@s100"),
       })
       .tab("Por Estudio", TET.TETLLAVE,
-           {locator("Estudio :", TET.ESTUDIO, "@s12").status("Tipo Estudios Realizados")})
+          {locator("Estudio :", TET.ESTUDIO, "@s12").status("Tipo Estudios Realizados")})
       .tab("Por &Descripción", TET.TETLLAVE1, {locator("Descripcion :", TET.DESCRIPCION, "@s30")})
       .selectable()
       .editedBy(FRMTET, ":3")
@@ -53,18 +53,18 @@ void CO4::BRWTET() {
       .status("Consultando ");
   window.heading({query.banner()});
   window.rightsOrder({"?Select:2", "?Insert:3", "?Change:3", "?Delete:3", "?TET:ESTUDIO",
-                      "?TET:DESCRIPCION", "?Close", "?Help"});
+      "?TET:DESCRIPCION", "?Close", "?Help"});
   window.run();
 }
 
 void CO4::FRMTET() {
   FullForm form(TET, {.id = "co4:FrmTET", .caption = "Registro de Tabla de Estudios"});
   form.tab("General",
-           {
-               entry("Estudio :", TET.ESTUDIO, "@s12").status("Tipo Estudios Realizados"),
-               row({entry("Descripcion :", TET.DESCRIPCION, "@s100"), lookupButton("?CallLookup")}),
-               entry("Titulo :", TET.TITULO, "@s100").status("Título Obtenido"),
-           });
+      {
+          entry("Estudio :", TET.ESTUDIO, "@s12").status("Tipo Estudios Realizados"),
+          row({entry("Descripcion :", TET.DESCRIPCION, "@s100"), lookupButton("?CallLookup")}),
+          entry("Titulo :", TET.TITULO, "@s100").status("Título Obtenido"),
+      });
   form.onOpen([&] { offerStudyTypes(form); });
   form.run();
 }

@@ -19,9 +19,9 @@ void CO4::BRWPFE() {
               column("Telefono", PFE.TELEFONO, "@s20"),
           })
           .tab("Por Profesor", PFE.PFELLAVE,
-               {locator("Profesor :", PFE.PROFESOR, "@s12").status("Código del Profesor")})
+              {locator("Profesor :", PFE.PROFESOR, "@s12").status("Código del Profesor")})
           .tab("Por Apellido", PFE.PFELLAVE1,
-               {locator("Apellidos :", PFE.APELLIDOS, "@s30").status("Apellido del Profesor")})
+              {locator("Apellidos :", PFE.APELLIDOS, "@s30").status("Apellido del Profesor")})
           .selectable()
           .editedBy(FRMPFE, ":3")
           .status("Mirando Profesores");
@@ -37,14 +37,14 @@ void CO4::BRWPFE() {
 
 void CO4::FRMPFE() {
   FullForm form(PFE, {.id = "Co4:FrmPFE", .caption = "Registro de Profesores", .mnemonics = true});
-  form.tab("Profesor",
-           {
-               entry("Profesor :", PFE.PROFESOR, "@s12").status("Código del Profesor"),
-               entry("Apellidos :", PFE.APELLIDOS, "@s30").status("Apellidos del Profesor"),
-               entry("Nombres :", PFE.NOMBRES, "@s30").status("Nombres del Profesor"),
-               entry("E-mail :", PFE.E_MAIL, "@s40").status("E-mail"),
-               entry("Direccion :", PFE.DIRECCION, "@s60").status("Direccion"),
-               entry("Telefono :", PFE.TELEFONO, "@s20").status("Telefono"),
-           });
+  form.tab(
+      "Profesor", {
+                      entry("Profesor :", PFE.PROFESOR, "@s12").status("Código del Profesor"),
+                      entry("Apellidos :", PFE.APELLIDOS, "@s30").status("Apellidos del Profesor"),
+                      entry("Nombres :", PFE.NOMBRES, "@s30").status("Nombres del Profesor"),
+                      entry("E-mail :", PFE.E_MAIL, "@s40").status("E-mail"),
+                      entry("Direccion :", PFE.DIRECCION, "@s60").status("Direccion"),
+                      entry("Telefono :", PFE.TELEFONO, "@s20").status("Telefono"),
+                  });
   form.run();
 }

@@ -15,11 +15,11 @@ enum class Attendees {
 inline GeneratedRows attendanceOf(Attendees whose, const std::string& action) {
   const std::string person = " AND  EHCU.DOCTO_IDENT = " + FNSQLFMT(EHC.DOCTO_IDENT);
   return {.table = EHCU,
-          .condition = ofProgramme(EHCU) + (whose == Attendees::Participant ? person : ""),
-          .order = " ORDER BY EHCU.FECHAINI",
-          .question = "Existe Control de Asistencia a Cursos - " + action + " ?",
-          .caption = "Genercion Control de Asistencia",
-          .declined = "Control de Asistencia a Cursos NO " + action + "do"};
+      .condition = ofProgramme(EHCU) + (whose == Attendees::Participant ? person : ""),
+      .order = " ORDER BY EHCU.FECHAINI",
+      .question = "Existe Control de Asistencia a Cursos - " + action + " ?",
+      .caption = "Genercion Control de Asistencia",
+      .declined = "Control de Asistencia a Cursos NO " + action + "do"};
 }
 
 }  // namespace tq

@@ -8,8 +8,8 @@
 
 namespace tq {
 
-Lookup& LightForm::lookup(Field& code, const std::string& buttonName, const Key& key,
-                          Procedure list) {
+Lookup& LightForm::lookup(
+    Field& code, const std::string& buttonName, const Key& key, Procedure list) {
   const Controls all = controls();
   const bool described = std::any_of(all.begin(), all.end(), [&](const Control& control) {
     return control.kind() == Kind::Display && control.field()->table() == &key.table();

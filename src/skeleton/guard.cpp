@@ -107,8 +107,8 @@ void Guard::defineSecurity() const {
   const std::string& procedure = window_.identity().id;
   const Answer answer =
       message("Define Seguridad en TQCO4| para el Procedimiento :| ? " + procedure,
-              "TQCO4 VERSION " + clip(KVX::CNFOPCION), Icon::Information,
-              {Answer::Yes, Answer::Cancel}, Answer::Cancel);
+          "TQCO4 VERSION " + clip(KVX::CNFOPCION), Icon::Information, {Answer::Yes, Answer::Cancel},
+          Answer::Cancel);
   if (answer != Answer::Yes) return;
   KVX::PROCESO = procedure;
   if (O_VERIFI(KVX::USUARIO, KVX::APLICACION, kSecurityDefinition)) KVX045(controls_, fields_);

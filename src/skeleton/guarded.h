@@ -42,8 +42,8 @@ class Guarded : public Base {
     for (const auto& [entryName, buttonName] : calendars_) {
       const Control date = (*this)[entryName];
       (*this)[buttonName].serves(date).tip("Calendario").onPress([this, date] {
-        this->enter(date,
-                    std::int64_t{O_CALENDAR(static_cast<Day>(wholeOf(date.field()->value())))});
+        this->enter(
+            date, std::int64_t{O_CALENDAR(static_cast<Day>(wholeOf(date.field()->value())))});
       });
     }
   }

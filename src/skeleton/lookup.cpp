@@ -2,8 +2,8 @@
 
 namespace tq {
 
-Lookup::Lookup(FormWindow& form, const Control& entry, const Control& button, const Key& key,
-               Procedure list)
+Lookup::Lookup(
+    FormWindow& form, const Control& entry, const Control& button, const Key& key, Procedure list)
     : form_(form), entry_(entry), key_(key), list_(std::move(list)) {
   entry.check([this] { return check(); });
   button.serves(entry).onPress([this] {

@@ -16,7 +16,7 @@ class Lookup {
 
   /// The code is the last component of `key`.
   Lookup(FormWindow& form, const Control& entry, const Control& button, const Key& key,
-         Procedure list);
+      Procedure list);
   Lookup(const Lookup&) = delete;
   Lookup& operator=(const Lookup&) = delete;
 

@@ -27,8 +27,8 @@ bool allOrStop(const std::function<void()>& work) {
   });
 }
 
-bool confirmed(const std::string& question, const std::string& caption,
-               const std::string& declined) {
+bool confirmed(
+    const std::string& question, const std::string& caption, const std::string& declined) {
   if (message(question, caption, Icon::Exclamation, {Answer::Ok, Answer::No}) == Answer::Ok)
     return true;
   message(declined, "Proceso no Continuado", Icon::Information);

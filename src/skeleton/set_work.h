@@ -19,8 +19,8 @@ bool orStop(const std::function<void()>& work);
 bool allOrStop(const std::function<void()>& work);
 
 /// Asks, with OK and No, before rows are destroyed. After No it shows `declined` and answers false.
-bool confirmed(const std::string& question, const std::string& caption,
-               const std::string& declined);
+bool confirmed(
+    const std::string& question, const std::string& caption, const std::string& declined);
 
 /// The pass-through query for the rows of a table that meet a condition.
 std::string selectWhere(const Table& table, const std::string& condition);

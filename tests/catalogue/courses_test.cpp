@@ -47,11 +47,12 @@ TEST_F(Courses, EveryWindowPutsItsControlsUnderRightsInItsOwnOrder) {
            {TQCO4::BRWCURR, "Tqco4:BrwCURR", list + locators + rest},
            {TQCO4::BRWCURSP, "Tqco4:BrwCURsp", list + second + locators + "?CHA:HABILIDAD " + rest},
            {CO4::BRWCUR, "Co4:BrwCUR",
-            list + second + locators + "?CHA:HABILIDAD " + rest + " ?Insert:4 ?Change:4 ?Delete:4"},
+               list + second + locators + "?CHA:HABILIDAD " + rest +
+                   " ?Insert:4 ?Change:4 ?Delete:4"},
            {CO4::FRMCUR, "Co4:FrmCUR",
-            locators + "?CUR:EDICION ?CallLookup ?CUR:TPCURSO ?OK ?Cancel ?Help"},
+               locators + "?CUR:EDICION ?CallLookup ?CUR:TPCURSO ?OK ?Cancel ?Help"},
            {TQCO4::FRMCURR, "Tqco4:FrmCURR",
-            "?CURR:RECURSO ?CURR:DESCRIPCION ?CURR:CANTIDAD ?OK ?Cancel ?Help"},
+               "?CURR:RECURSO ?CURR:DESCRIPCION ?CURR:CANTIDAD ?OK ?Cancel ?Help"},
            {CO4::FRMCHA, "Co4:FrmCHA", link, linkFields},
            {TQCO4::FRMCURCHA, "TqCo4:FrmCURCHA", link, linkFields},
        }) {
@@ -85,7 +86,7 @@ TEST_F(Courses, NeedATypeFromTheTableThatTheVariableNames) {
   user.press("?Select:2");
   user.press("?OK");
   EXPECT_EQ(user.rows("?BROWSE:1"), (Lines{"JEFES|Escuela de jefes|2024|TALLER", "NUEVO|||CORTO",
-                                           "VENTAS|Arte de vender|2023|VIRTUAL"}));
+                                        "VENTAS|Arte de vender|2023|VIRTUAL"}));
   EXPECT_EQ(auditTrail(), (Lines{"CUR|9", "CUR|1"}));
 }
 
@@ -104,7 +105,7 @@ TEST_F(Courses, WhereTypesAreNotUsedNoneIsAskedForAndAStoredOneStays) {
   user.enter("?CUR:CURSO", "NUEVO");
   user.press("?OK");
   EXPECT_EQ(query("SELECT CURSO, EDICION, TPCURSO FROM CUR ORDER BY 1"),
-            (Lines{"JEFES|2025|TALLER", "NUEVO||", "VENTAS|2023|VIRTUAL"}));
+      (Lines{"JEFES|2025|TALLER", "NUEVO||", "VENTAS|2023|VIRTUAL"}));
 }
 
 TEST_F(Courses, ARenamedOneTakesItsRowsAlongAndOneInUseIsNotDeleted) {
@@ -165,7 +166,7 @@ TEST_F(Courses, ACourseIsLinkedFromTheCompetencySide) {
   user.press("?Select:2");
   user.press("?OK");
   EXPECT_EQ(user.rows("?BROWSE:1"),
-            (Lines{"JEFES|Escuela de jefes|70.50", "VENTAS|Arte de vender|0.00"}));
+      (Lines{"JEFES|Escuela de jefes|70.50", "VENTAS|Arte de vender|0.00"}));
   EXPECT_EQ(user.highlighted("?BROWSE:1"), "VENTAS");
   EXPECT_EQ(user.value("?HAB:DESCRIPCION"), "Liderazgo");
 }
@@ -212,8 +213,8 @@ TEST_F(Courses, AResourceBelongsToTheHighlightedCourseAndIsAudited) {
   user.open(TQCO4::BRWCURR);
   user.choose("?CURRENTTAB", "Por Descripción");
   user.click("?BROWSE:1", "VENTAS");
-  EXPECT_EQ(user.rows("?BROWSE:1"),
-            (Lines{"VENTAS|Arte de vender|2023", "JEFES|Escuela de jefes|2024"}));
+  EXPECT_EQ(
+      user.rows("?BROWSE:1"), (Lines{"VENTAS|Arte de vender|2023", "JEFES|Escuela de jefes|2024"}));
   user.press("?Insert");
   EXPECT_EQ(user.value("?CUR:DESCRIPCION"), "Arte de vender");
   user.enter("?CURR:RECURSO", "MANUAL");
@@ -221,8 +222,8 @@ TEST_F(Courses, AResourceBelongsToTheHighlightedCourseAndIsAudited) {
   user.press("?OK");
   user.press("?Change");
   user.press("?OK");
-  EXPECT_EQ(query("SELECT * FROM CURR ORDER BY 1"),
-            (Lines{"JEFES|MANUAL|Guía|12", "VENTAS|MANUAL||3"}));
+  EXPECT_EQ(
+      query("SELECT * FROM CURR ORDER BY 1"), (Lines{"JEFES|MANUAL|Guía|12", "VENTAS|MANUAL||3"}));
   user.press("?Delete");
   user.answer("?Yes");
   EXPECT_EQ(query("SELECT CURSO FROM CURR"), Lines{"JEFES"});

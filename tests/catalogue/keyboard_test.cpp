@@ -110,13 +110,13 @@ TEST_F(KeyboardAlone, BuildsACourseWithItsProvidersAndTheAuditHoldsEveryImage) {
   user.key(key::Escape);
   EXPECT_FALSE(user.isOpen());
 
-  EXPECT_EQ(query("SELECT * FROM HAB ORDER BY 1"),
-            (Lines{"COMU|Oratoria|DIR", "LIDE|Liderazgo|DIR"}));
+  EXPECT_EQ(
+      query("SELECT * FROM HAB ORDER BY 1"), (Lines{"COMU|Oratoria|DIR", "LIDE|Liderazgo|DIR"}));
   EXPECT_EQ(query("SELECT * FROM CUR"), Lines{"JEFES|Escuela de jefes|2024|VIRTUAL"});
   EXPECT_EQ(query("SELECT * FROM CHA ORDER BY 2"), (Lines{"JEFES|COMU|30", "JEFES|LIDE|70"}));
   EXPECT_EQ(query("SELECT * FROM CURR"), Lines{"JEFES|MANUAL|Libro|12"});
   EXPECT_EQ(query("SELECT NOMBRE, CIUDAD, AULA FROM ITT JOIN AUL USING (INSTITUCION) ORDER BY 3"),
-            (Lines{"Centro Andino|05001|A1", "Centro Andino|05001|A2"}));
+      (Lines{"Centro Andino|05001|A1", "Centro Andino|05001|A2"}));
   EXPECT_EQ(query("SELECT PROFESOR, APELLIDOS, NOMBRES FROM PFE"), Lines{"P1|Rojas|Marta"});
   // clang-format off
   EXPECT_EQ(auditedTexts(), (Lines{

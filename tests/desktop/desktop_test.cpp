@@ -141,7 +141,7 @@ TEST_F(Desktop, AHeaderClickSortsAndTheRightClickMenuPressesTheButtons) {
   QHeaderView& header = *list().horizontalHeader();
   const QPoint description(header.sectionViewportPosition(1) + 20, 10);
   for (const auto& [modifier, first] :
-       {std::pair{Qt::NoModifier, "LIDE"}, {Qt::ShiftModifier, "ANDA"}}) {
+      {std::pair{Qt::NoModifier, "LIDE"}, {Qt::ShiftModifier, "ANDA"}}) {
     QTest::mouseClick(header.viewport(), Qt::LeftButton, modifier, description);
     settle();
     EXPECT_EQ(list().model()->index(0, 0).data().toString(), first);
@@ -189,7 +189,7 @@ TEST_F(Desktop, ExportsADocumentAPdfAndAPrintout) {
   const auto openExport = [&](const std::string& outputs) {
     open([=] {
       KVX55::WINEXPEXCEL({{1, "Nombre", 30, "@s30"}}, QDAT(100, {"<b>Peña</b> & Cía"}),
-                         {"1,", ";", "", "", "", "", "", outputs}, 0, "Título", 0, 0, stem);
+          {"1,", ";", "", "", "", "", "", outputs}, 0, "Título", 0, 0, stem);
     });
   };
 
@@ -197,8 +197,7 @@ TEST_F(Desktop, ExportsADocumentAPdfAndAPrintout) {
   fileToName = stem + "-elegida.odt";
   for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space}) press(key);
   press(Qt::Key_X, Qt::AltModifier);
-  EXPECT_THAT(
-      memberOf(fileToName, "content.xml"),
+  EXPECT_THAT(memberOf(fileToName, "content.xml"),
       AllOf(HasSubstr("<table:table-cell"), HasSubstr("&lt;b&gt;Peña&lt;/b&gt; &amp; Cía")));
 
   openExport("PRT|");

@@ -32,7 +32,7 @@ TEST_F(GeneralQuestions, ANewOneNeedsATextAndAFactorAndIsStoredWhole) {
   user.type("?HEVQ:FACTOR", "2,5");
   user.press("?OK");
   EXPECT_EQ(stored("G3"),
-            Lines{"G3|" + cut(text, 60) + "|" + text + "|2.5||20240305|" + GLO::USUARIO + "|"});
+      Lines{"G3|" + cut(text, 60) + "|" + text + "|2.5||20240305|" + GLO::USUARIO + "|"});
   EXPECT_EQ(user.highlighted("?BROWSE:1", 3), cut(text, 255));
 
   user.choose("?CURRENTTAB", "Por Descripcion");

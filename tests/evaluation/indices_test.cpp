@@ -30,14 +30,10 @@ TEST_F(Indices, EachCatalogueListsAndAddsItsOwnKindAndRemembersTheLastRecord) {
   };
   const std::vector<Case> cases{
       {TQCO4::BRWIDD_E, "Registro de Indices Descriptivos", 704, {"A|de E|E", "NU|AÑO|E"}},
-      {TQCO4::BRWIDD_P,
-       "Registro de Indices Descriptivos por Oficio",
-       704,
-       {"A|de P|P", "NU|AÑO|P"}},
-      {[] { TQCO4::BRWIDD_S(); },
-       "Record Will Be Added",
-       584,
-       {"A|de S|S", "NU|año|S", "Z|otra|S"}},
+      {TQCO4::BRWIDD_P, "Registro de Indices Descriptivos por Oficio", 704,
+          {"A|de P|P", "NU|AÑO|P"}},
+      {[] { TQCO4::BRWIDD_S(); }, "Record Will Be Added", 584,
+          {"A|de S|S", "NU|año|S", "Z|otra|S"}},
       {TQCO4::BRWIDD_R, "Record Will Be Added", 584, {"A|de R|R|In", "NU|año|R|No"}},
   };
   for (const Case& each : cases) {
@@ -63,7 +59,7 @@ TEST_F(Indices, EachCatalogueListsAndAddsItsOwnKindAndRemembersTheLastRecord) {
     user.quit();
   }
   EXPECT_EQ(query("SELECT CNSIDD, TIPOIND FROM IDD WHERE IND_DESCR = 'NU' ORDER BY 1"),
-            (Lines{"6|No", "7|No", "8|No", "9|No"}));
+      (Lines{"6|No", "7|No", "8|No", "9|No"}));
 }
 
 TEST_F(Indices, OnlyTheSelectionFormsAskBeforeAChangeIsDiscarded) {
@@ -114,8 +110,12 @@ TEST_F(Indices, ATradeCodeIsOnlyAValueAndLeavesAListThatOnlySelects) {
     bool editable = false;
   };
   const std::vector<Case> cases{
-      {"   ", {"A", "Z"}, true},  {"CHOFER", {"A"}}, {"CHOFER   ", {"A"}},
-      {"D'ARTE", {"Z"}},          {"NINGUNO", {}},   {"x' OR '1'='1", {}},
+      {"   ", {"A", "Z"}, true},
+      {"CHOFER", {"A"}},
+      {"CHOFER   ", {"A"}},
+      {"D'ARTE", {"Z"}},
+      {"NINGUNO", {}},
+      {"x' OR '1'='1", {}},
       {"x\\') OR 1=1 --?$1", {}},
   };
   for (const Case& each : cases) {

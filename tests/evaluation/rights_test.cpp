@@ -19,15 +19,16 @@ TEST_F(EvaluationRights, EachWindowOffersItsControlsInOrderAndNoFields) {
   const std::string footer = " ?OK ?Cancel ?Help";
   const std::vector<Case> cases{
       {TQCO4::BRWCEVO, "Tqco4:BrwCEVO",
-       topicList + " ?Insert:2 ?Change:2 ?Delete:2 ?Insert:3 ?Change:3 ?Delete:3 ?Insert ?Change "
-                   "?Delete"},
+          topicList +
+              " ?Insert:2 ?Change:2 ?Delete:2 ?Insert:3 ?Change:3 ?Delete:3 ?Insert ?Change "
+              "?Delete"},
       {TQCO4::SLCCEVOC, "Tqco4:SlcCEVOc", topicList},
       {TQCO4::SLCCEVOP, "Tqco4:SlcCEVOp", topicList},
       {TQCO4::FRMCEVO, "Tqco4:FrmCEVO",
-       "?CEVO:ORDINAL ?CEVO:DESCRIPCION ?CEVO:PONDERADOR" + footer},
+          "?CEVO:ORDINAL ?CEVO:DESCRIPCION ?CEVO:PONDERADOR" + footer},
       {TQCO4::FRMCEVP, "Tqco4:FrmCEVP", "?CEVP:PREGUNTA" + footer},
       {TQCO4::FRMCEVV, "Tqco4:FrmCEVV",
-       "?CEVV:COD_VALOR ?CEVV:DESCRIPCION ?CEVV:CEVVVALOR" + footer},
+          "?CEVV:COD_VALOR ?CEVV:DESCRIPCION ?CEVV:CEVVVALOR" + footer},
       {TQCO4::BRWIDD_E, "Tqco4:BrwIDD_e", groupingList},
       {TQCO4::BRWIDD_P, "Tqco4:BrwIDD_p", groupingList},
       {[] { TQCO4::BRWIDD_S(); }, "Tqco4:BrwIDD_S", selectionList},
@@ -37,9 +38,9 @@ TEST_F(EvaluationRights, EachWindowOffersItsControlsInOrderAndNoFields) {
       {TQCO4::FRMIDD_S, "Tqco4:frmIDD_S", "?IDD:IND_DESCR ?OK ?Cancel"},
       {TQCO4::FRMIDD_R, "Tqco4:frmIDD_R", "?IDD:IND_DESCR ?OK ?Cancel"},
       {TQCO4::BRWHEVQ, "Tqco4:BrwHEVQ",
-       actions + "?HEVQ:CODPREGUNTA ?HEVQ:DESCRIPCION ?Close ?Help"},
+          actions + "?HEVQ:CODPREGUNTA ?HEVQ:DESCRIPCION ?Close ?Help"},
       {TQCO4::FRMHEVQ, "Tqco4:FrmHEVQ",
-       "?HEVQ:CODPREGUNTA ?HEVQ:HABILIDAD ?CallLookup ?HEVQ:DESCRIPCION ?HEVQ:FACTOR" + footer},
+          "?HEVQ:CODPREGUNTA ?HEVQ:HABILIDAD ?CallLookup ?HEVQ:DESCRIPCION ?HEVQ:FACTOR" + footer},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.id);

@@ -27,10 +27,9 @@ class Topics : public WindowTest {
 
 TEST_F(Topics, QuestionsFollowTheTopicAndValuesTheQuestion) {
   user.open(TQCO4::BRWCEVO);
-  EXPECT_EQ(
-      user.rows(kTopics),
+  EXPECT_EQ(user.rows(kTopics),
       (Lines{"T1|Utilidad|J|Jefe Inmediato|C|40.00|NO", "T2|Profesor|G|Gestion Humana|P|60.00|01",
-             "T3|Ánimo|E|Empleado|C|5.00|01", "T4|Horario|X||P|0.00|01"}));
+          "T3|Ánimo|E|Empleado|C|5.00|01", "T4|Horario|X||P|0.00|01"}));
   EXPECT_EQ(user.rows(kQuestions), (Lines{"P1|¿Sirve?|T1", "P2|¿Lo usa?|T1"}));
   EXPECT_EQ(user.rows(kValues), (Lines{"N|NO|0.000", "S|SÍ|1.500"}));
 
@@ -121,7 +120,7 @@ TEST_F(Topics, TheSelectionListsKeepToTheirKindOnBothTabs) {
     Lines byDescription;
   };
   for (const Case& each : {Case{TQCO4::SLCCEVOC, {"T1", "T3"}, {"T3", "T1"}},
-                           Case{TQCO4::SLCCEVOP, {"T2", "T4"}, {"T4", "T2"}}}) {
+           Case{TQCO4::SLCCEVOP, {"T2", "T4"}, {"T4", "T2"}}}) {
     user.open(each.list);
     EXPECT_FALSE(user.sees("?Select:2"));
     EXPECT_EQ(user.column(kTopics), each.byCode);

@@ -20,7 +20,7 @@ TEST(Frame, TheHostsManagerReachesTablesAndSiblingsOnTheFirstInitOnly) {
     const std::vector<Table*> tables = allTables();
     const bool reached = &sharedErrors() == &first &&
                          std::all_of(tables.begin(), tables.end(),
-                                     [&](Table* table) { return table->errorHandler() == &first; });
+                             [&](Table* table) { return table->errorHandler() == &first; });
     TQCO4::KILL();
     const bool stopped = &sharedErrors() != &first;
     DV55::INIT(&second, nullptr);

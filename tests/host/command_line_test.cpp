@@ -48,8 +48,8 @@ TEST(CommandLine, ExplainsWhatIsWrongWithoutShowingAPassword) {
   for (const auto& [arguments, explanation] : cases) {
     const Outcome outcome = tqco4(arguments);
     EXPECT_NE(outcome.status, 0) << arguments;
-    EXPECT_THAT(outcome.output,
-                testing::AllOf(HasSubstr(explanation), testing::Not(HasSubstr("secreto"))));
+    EXPECT_THAT(
+        outcome.output, testing::AllOf(HasSubstr(explanation), testing::Not(HasSubstr("secreto"))));
   }
 }
 

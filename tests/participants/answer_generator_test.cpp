@@ -40,7 +40,7 @@ TEST_F(AnswerGenerator, AddsOnlyTheMissingCourseAnswers) {
   execute("DELETE FROM EHCV WHERE PREGUNTA = '1'; UPDATE EHCV SET RESPUESTA = 'Bien'");
   generate("C", "g ");
   EXPECT_EQ(courseAnswers(), (Lines{"L|1|10|C|1|J|N|JEFES", "L|1|10|C|2'|J|Bien|JEFES",
-                                    "M|2|11|C|1|J|N|JEFES", "M|2|11|C|2'|J|N|JEFES"}));
+                                 "M|2|11|C|1|J|N|JEFES", "M|2|11|C|2'|J|N|JEFES"}));
   EXPECT_EQ(user.front(), "");
 }
 
@@ -52,8 +52,8 @@ TEST_F(AnswerGenerator, NumbersProgrammeAnswersPastThoseOfAClockThatStandsStill)
            "|JEFES|" + rest;
   };
   EXPECT_EQ(query("SELECT * FROM EOHV ORDER BY 2"),
-            (Lines{row(0, "aa|a|10|P|1|E"), row(1, "aa|a|10|P|2|E"), row(2, "bb|b|11|P|1|E"),
-                   row(3, "bb|b|11|P|2|E")}));
+      (Lines{row(0, "aa|a|10|P|1|E"), row(1, "aa|a|10|P|2|E"), row(2, "bb|b|11|P|1|E"),
+          row(3, "bb|b|11|P|2|E")}));
   EXPECT_EQ(user.front(), "");
   EXPECT_THAT(courseAnswers(), IsEmpty());
 }

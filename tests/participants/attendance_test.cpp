@@ -68,8 +68,7 @@ TEST_F(Attendance, IsGeneratedWithoutAQuestionWhereThereIsNone) {
   EXPECT_FALSE(user.isOpen());
   generate(1, 0);
   EXPECT_FALSE(user.isOpen());
-  EXPECT_EQ(
-      query("SELECT * FROM EHCU WHERE DOCTO_IDENT = '20' ORDER BY CNSHCU"),
+  EXPECT_EQ(query("SELECT * FROM EHCU WHERE DOCTO_IDENT = '20' ORDER BY CNSHCU"),
       (Lines{"D'ART|P1|20|01|20240305|", "D'ART|P1|20|06|20240306|", "D'ART|P1|20|11|20240305|"}));
 }
 
@@ -89,10 +88,10 @@ TEST_F(Attendance, IsLostOnlyAfterTheQuestionAndOnlyInScope) {
     const Lines before = tally();
     generate(mode, scope);
     EXPECT_EQ(user.answer("?No"),
-              "Genercion Control de Asistencia: Existe Control de Asistencia a Cursos - " + action +
-                  " ?");
-    EXPECT_EQ(user.answer(),
-              "Proceso no Continuado: Control de Asistencia a Cursos NO " + action + "do");
+        "Genercion Control de Asistencia: Existe Control de Asistencia a Cursos - " + action +
+            " ?");
+    EXPECT_EQ(
+        user.answer(), "Proceso no Continuado: Control de Asistencia a Cursos NO " + action + "do");
     EXPECT_EQ(tally(), before);
     generate(mode, scope);
     user.answer();
@@ -106,11 +105,9 @@ TEST_F(Attendance, AFailedRegenerationStopsAndKeepsTheMarks) {
   const struct {
     std::string statement, table;
     bool asks;
-  } cases[] = {{"SELECT * FROM EHCU", " EHCU ", false},
-               {"DELETE FROM EHCU", " EHCU ", true},
-               {"FROM HCU  WHERE", " HCU ", true},
-               {"FROM EHC  WHERE", " EHC ", true},
-               {"INSERT INTO EHCU", " EHCU ", true}};
+  } cases[] = {{"SELECT * FROM EHCU", " EHCU ", false}, {"DELETE FROM EHCU", " EHCU ", true},
+      {"FROM HCU  WHERE", " HCU ", true}, {"FROM EHC  WHERE", " EHC ", true},
+      {"INSERT INTO EHCU", " EHCU ", true}};
   for (const auto& [statement, table, asks] : cases) {
     const Faults faults(database.location(), statement);
     generate(2, 1);
@@ -126,7 +123,7 @@ TEST_F(Attendance, TheDayListNamesEveryoneAndMarksInPlace) {
   EXPECT_EQ(user.value("?CUR:DESCRIPCION"), "Dibujo");
   EXPECT_EQ(user.rows(kList).front(), "05.03.2024|10|Peña Ana||D'ART|P1|01");
   EXPECT_EQ(user.column(kList, 2),
-            (Lines{"Peña Ana", "Peña Ana", "Soto Luis", "Soto Luis", "Peña Eva", "Peña Eva"}));
+      (Lines{"Peña Ana", "Peña Ana", "Soto Luis", "Soto Luis", "Peña Eva", "Peña Eva"}));
   user.typeOnList(" ");
   user.key(key::Down);
   user.key(key::Enter);
@@ -177,7 +174,7 @@ TEST_F(Attendance, EditingInPlaceIsUnderRights) {
   execute("DELETE FROM EHCU WHERE DOCTO_IDENT = '20'");
   const Lines before = tally();
   for (const auto& [rights, request] :
-       {std::pair{"", Request::None}, {"V", Request::None}, {"AMB", Request::View}}) {
+      {std::pair{"", Request::None}, {"V", Request::None}, {"AMB", Request::View}}) {
     setRights("Tqco4:BrwEHCU", rights);
     open(TQCO4::BRWEHCU, request);
     user.typeOnList(" ");
@@ -219,7 +216,7 @@ TEST_F(Attendance, AParticipantsListHoldsThatParticipantsRows) {
   open(TQCO4::SLCEHCU);
   EXPECT_EQ(user.value("?LOC:NOMBRE"), "Soto Luis");
   EXPECT_EQ(user.rows(kList), (Lines{"05.03.2024||D'ART|P1|01|20", "06.03.2024||D'ART|P1|06|20",
-                                     "05.03.2024||D'ART|P1|11|20"}));
+                                  "05.03.2024||D'ART|P1|11|20"}));
   EXPECT_TRUE(user.sees("?Select"));
   user.quit();
   open(TQCO4::SLCEHCU, Request::Select);
@@ -235,8 +232,8 @@ TEST_F(Attendance, TheFormPrimesANewRowAndAuditsOnlyRealChanges) {
   EXPECT_EQ(user.value("?CUR:EDICION"), "Tercera");
   EXPECT_EQ(user.value("?LOC:NOMBRE"), "Soto Luis");
   for (const char* name : {"?EHCU:ASISTIO", "?OK"}) user.press(name);
-  EXPECT_EQ(query("SELECT * FROM EHCU WHERE DOCTO_IDENT = '20'"),
-            Lines{"D'ART|P1|20|06|20240306|1"});
+  EXPECT_EQ(
+      query("SELECT * FROM EHCU WHERE DOCTO_IDENT = '20'"), Lines{"D'ART|P1|20|06|20240306|1"});
 
   open(TQCO4::FRMEHCU, Request::Change);
   user.press("?OK");
@@ -249,7 +246,7 @@ TEST_F(Attendance, TheFormPrimesANewRowAndAuditsOnlyRealChanges) {
 TEST_F(Attendance, ControlsAreUnderRightsInOrder) {
   const std::pair<Procedure, Lines> windows[] = {
       {TQCO4::BRWEHCU,
-       {"?Insert:3", "?Change:3", "?Delete:3", "?Select", "?Export", "?Close", "?Help"}},
+          {"?Insert:3", "?Change:3", "?Delete:3", "?Select", "?Export", "?Close", "?Help"}},
       {TQCO4::SLCEHCU, {"?Select", "?Close", "?Help"}},
       {TQCO4::FRMEHCU, {"?OK", "?Cancel", "?Help"}},
   };

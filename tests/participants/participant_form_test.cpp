@@ -59,11 +59,10 @@ class ParticipantForm : public WindowTest {
 
 TEST_F(ParticipantForm, ANewEnrolmentIsCompletedFromItsProgramme) {
   open(Request::Insert);
-  EXPECT_EQ(
-      controlsUnderRights(),
+  EXPECT_EQ(controlsUnderRights(),
       (Lines{"?EHC:HABILIDAD", "?CallLookup", kDocument, "?Button4", "?EHC:DURACION",
-             "?EHC:VLR_TOTAL", "?EHC:VLR_AUX", "?EHC:AUXILIO", "?CallLookup:2", "?EHC:INSTITUCION",
-             "?EHC:FECHAREAL", "?EHC:PROGRAMA", "?OK", "?Cancel", "?Help"}));
+          "?EHC:VLR_TOTAL", "?EHC:VLR_AUX", "?EHC:AUXILIO", "?CallLookup:2", "?EHC:INSTITUCION",
+          "?EHC:FECHAREAL", "?EHC:PROGRAMA", "?OK", "?Cancel", "?Help"}));
   EXPECT_THAT(fieldsUnderRights(), testing::SizeIs(9));
   EXPECT_FALSE(user.sees("?EHC:HABILIDAD"));
   user.enter(kDocument, "10");
@@ -83,7 +82,7 @@ TEST_F(ParticipantForm, ANewEnrolmentIsCompletedFromItsProgramme) {
   user.press("?OK");
   EXPECT_EQ(enrolments("CNSPCR, DURACION, FECHAREAL, INSTITUCION, AULA, TIPOMATRICULA, AUXILIO, "
                        "EDICION, PROGRAMA, TPPROGRAMA, CNSPOHA, ESTADO"),
-            Lines{"1|15|20240401|CFA|A-1|General|TR|2024-1|JEFES|F|PLAN|"});
+      Lines{"1|15|20240401|CFA|A-1|General|TR|2024-1|JEFES|F|PLAN|"});
   EXPECT_EQ(auditTrail(), (Lines{"EHC|9", "EHC|1"}));
   EXPECT_THAT(query("SELECT * FROM EHCV"), IsEmpty());
 }
@@ -103,7 +102,7 @@ TEST_F(ParticipantForm, EachDatumOfTheSnapshotComesFromItsOwnField) {
   user.enter(kDocument, "20");
   user.press("?OK");
   EXPECT_EQ(enrolments(copies), (Lines{"Ana|a1|a2|1|2|3|4|5|6|7|8|9|10|11|12|13|e",
-                                       "Eva|||1s|2s|3s|4s|5s|6s|7s|8s|9s|10s|11s|12s|13s|"}));
+                                    "Eva|||1s|2s|3s|4s|5s|6s|7s|8s|9s|10s|11s|12s|13s|"}));
 }
 
 TEST_F(ParticipantForm, TheSnapshotIsKeptForTheSamePersonAndTakenAnewForAnother) {
@@ -118,8 +117,8 @@ TEST_F(ParticipantForm, TheSnapshotIsKeptForTheSamePersonAndTakenAnewForAnother)
   EXPECT_THAT(user.answer(), HasSubstr("No se guardó"));
   user.enter(kDocument, "11");
   user.press("?OK");
-  EXPECT_EQ(enrolments(),
-            (Lines{"10|Empleados|E1|||Ríos|a1|ana", "11|Empleados|E2|||Paz|l1|luis"}));
+  EXPECT_EQ(
+      enrolments(), (Lines{"10|Empleados|E1|||Ríos|a1|ana", "11|Empleados|E2|||Paz|l1|luis"}));
 
   open(Request::Change, "10");
   user.choose("?EHC:CATEGORIAAL", "Solicitantes");
@@ -230,7 +229,7 @@ TEST_F(ParticipantForm, AnswersAreGeneratedOnlyForARowThatWasWritten) {
   open(Request::Change, "10");
   user.press("?OK");
   EXPECT_EQ(query("SELECT DOCTO_IDENT, PROGRAMA, PREGUNTA FROM EHCV ORDER BY 3"),
-            (Lines{"10|JEFES|1", "10|JEFES|2"}));
+      (Lines{"10|JEFES|1", "10|JEFES|2"}));
 }
 
 TEST_F(ParticipantForm, WithoutItsProgrammeTheEnrolmentGetsAMadeUpNumber) {
@@ -239,7 +238,7 @@ TEST_F(ParticipantForm, WithoutItsProgrammeTheEnrolmentGetsAMadeUpNumber) {
   execute("DELETE FROM PCR");
   user.press("?OK");
   EXPECT_THAT(enrolments("CNSPCR, PROGRAMA, TPPROGRAMA, CNSPOHA"),
-              testing::ElementsAre(testing::MatchesRegex("M20240305[0-9]{8}[|]{3}")));
+      testing::ElementsAre(testing::MatchesRegex("M20240305[0-9]{8}[|]{3}")));
 }
 
 }  // namespace

@@ -61,31 +61,32 @@ TEST_F(PersonRecords, PutTheirControlsAndFieldsUnderRights) {
       {TQCO4::BRWEHCS, "TqCo4:BrwEHCs", "?EHC:CURSO ?Insert ?Change ?Delete ?Close ?Help", ""},
       {CO4::BRWEHAO, "Co4:BrwEHAo", "?EHA:HABILIDAD ?Insert ?Change ?Delete ?Close ?Help", ""},
       {CO4::BRWESR, "Co4:BrwESR",
-       "?ESR:ESTUDIO ?Insert ?Change ?Delete ?Insert:2 ?Change:2 ?Delete:2 ?Close ?Help", ""},
+          "?ESR:ESTUDIO ?Insert ?Change ?Delete ?Insert:2 ?Change:2 ?Delete:2 ?Close ?Help", ""},
       {CO4::FRMEHC, "Co4:FrmEHC",
-       "?EHC:CURSO ?CallLookup ?EHC:HABILIDAD ?EHC:DURACION ?EHC:VLR_TOTAL ?EHC:VLR_AUX "
-       "?EHC:AUXILIO ?EHC:INSTITUCION ?CallLookup:2 ?EHC:FECHAREAL ?Button6 ?EHC:PROFESOR "
-       "?CallLookup:3 ?EHC:CALIFICACION ?OK ?Cancel ?Help",
-       "?EHC:CURSO ?EHC:HABILIDAD ?EHC:DURACION ?EHC:VLR_TOTAL ?EHC:VLR_AUX ?EHC:AUXILIO "
-       "?EHC:INSTITUCION ?EHC:FECHAREAL ?EHC:PROFESOR ?EHC:CALIFICACION"},
+          "?EHC:CURSO ?CallLookup ?EHC:HABILIDAD ?EHC:DURACION ?EHC:VLR_TOTAL ?EHC:VLR_AUX "
+          "?EHC:AUXILIO ?EHC:INSTITUCION ?CallLookup:2 ?EHC:FECHAREAL ?Button6 ?EHC:PROFESOR "
+          "?CallLookup:3 ?EHC:CALIFICACION ?OK ?Cancel ?Help",
+          "?EHC:CURSO ?EHC:HABILIDAD ?EHC:DURACION ?EHC:VLR_TOTAL ?EHC:VLR_AUX ?EHC:AUXILIO "
+          "?EHC:INSTITUCION ?EHC:FECHAREAL ?EHC:PROFESOR ?EHC:CALIFICACION"},
       {TQCO4::FRMEHCS, "TqCo4:FrmEHCs",
-       "?EHC:CURSO ?CallLookup ?EHC:HABILIDAD ?EHC:DURACION ?EHC:VLR_TOTAL ?EHC:INSTITUCION "
-       "?CallLookup:2 ?EHC:FECHAREAL ?Button6 ?EHC:PROFESOR ?CallLookup:3 ?EHC:CALIFICACION ?OK "
-       "?Cancel ?Help",
-       "?EHC:CURSO ?EHC:HABILIDAD ?EHC:DURACION ?EHC:VLR_TOTAL ?EHC:INSTITUCION ?EHC:FECHAREAL "
-       "?EHC:PROFESOR ?EHC:CALIFICACION"},
+          "?EHC:CURSO ?CallLookup ?EHC:HABILIDAD ?EHC:DURACION ?EHC:VLR_TOTAL ?EHC:INSTITUCION "
+          "?CallLookup:2 ?EHC:FECHAREAL ?Button6 ?EHC:PROFESOR ?CallLookup:3 ?EHC:CALIFICACION ?OK "
+          "?Cancel ?Help",
+          "?EHC:CURSO ?EHC:HABILIDAD ?EHC:DURACION ?EHC:VLR_TOTAL ?EHC:INSTITUCION ?EHC:FECHAREAL "
+          "?EHC:PROFESOR ?EHC:CALIFICACION"},
       {CO4::FRMEHA, "Co4:FrmEHA",
-       "?EHA:HABILIDAD ?CallLookup ?EHA:REQUERIDA ?EHA:CUBIERTA ?OK ?Cancel ?Help",
-       "?EHA:HABILIDAD ?EHA:REQUERIDA ?EHA:CUBIERTA"},
+          "?EHA:HABILIDAD ?CallLookup ?EHA:REQUERIDA ?EHA:CUBIERTA ?OK ?Cancel ?Help",
+          "?EHA:HABILIDAD ?EHA:REQUERIDA ?EHA:CUBIERTA"},
       {CO4::FRMESR, "Co4:FrmESR",
-       "?CallLookup ?ESR:ESTUDIO ?ESR:INSTITUCION ?CallLookup:2 ?ESR:TITULO_OBTENIDO ?ESR:INICIO "
-       "?ESR:FINAL ?ESR:TJE_PROF ?Button6 ?ESR:DOCTO_SC ?LookupFile ?ESR:PUNTAJE ?ESR:MERITOS "
-       "?ESR:FINANCIACION ?OK ?Cancel ?Help",
-       "?ESR:ESTUDIO ?ESR:INSTITUCION ?ESR:TITULO_OBTENIDO ?ESR:INICIO ?ESR:FINAL ?ESR:TJE_PROF "
-       "?ESR:DOCTO_SC ?ESR:PUNTAJE ?ESR:MERITOS ?ESR:FINANCIACION"},
+          "?CallLookup ?ESR:ESTUDIO ?ESR:INSTITUCION ?CallLookup:2 ?ESR:TITULO_OBTENIDO "
+          "?ESR:INICIO "
+          "?ESR:FINAL ?ESR:TJE_PROF ?Button6 ?ESR:DOCTO_SC ?LookupFile ?ESR:PUNTAJE ?ESR:MERITOS "
+          "?ESR:FINANCIACION ?OK ?Cancel ?Help",
+          "?ESR:ESTUDIO ?ESR:INSTITUCION ?ESR:TITULO_OBTENIDO ?ESR:INICIO ?ESR:FINAL ?ESR:TJE_PROF "
+          "?ESR:DOCTO_SC ?ESR:PUNTAJE ?ESR:MERITOS ?ESR:FINANCIACION"},
       {TQCO4::FRMESRC, "Tqco4:FrmESRC",
-       "?ESRC:CODIGO ?ESRC:DESCRIPCION ?ESRC:OBSERVACION ?OK ?Cancel ?Help",
-       "?ESRC:CODIGO ?ESRC:DESCRIPCION ?ESRC:OBSERVACION"},
+          "?ESRC:CODIGO ?ESRC:DESCRIPCION ?ESRC:OBSERVACION ?OK ?Cancel ?Help",
+          "?ESRC:CODIGO ?ESRC:DESCRIPCION ?ESRC:OBSERVACION"},
   };
   for (const auto& each : cases) {
     open(each.window, each.fields.empty() ? Request::None : Request::Insert);
@@ -128,7 +129,7 @@ TEST_F(PersonRecords, ACourseWithoutAProgrammeIsRenamedAtEverySaveAndKeepsItsCop
     EXPECT_EQ(query("SELECT EMPLEADO, TIPOMATRICULA, TP_VLRAUX, ESTADO, EDICION, APELLIDO, "
                     "DATO_PER01, DATO_PER03 FROM EHC WHERE DOCTO_IDENT = '" +
                     each.document + "'"),
-              Lines{each.person});
+        Lines{each.person});
   }
   EXPECT_EQ(auditTrail().size(), 8U);
 }
@@ -195,8 +196,8 @@ TEST_F(PersonRecords, TheLastSavedRegistrationOfAnyWindowGivesAnEmployeesNextIts
 
   ScriptedUser other;
   other.open(CO4::FRMEHC, Request::Insert);
-  const Lines repeated{"?EHC:PROFESOR", "?EHC:INSTITUCION", "?EHC:AULA", "?EHC:DURACION",
-                       "?EHC:FECHAREAL"};
+  const Lines repeated{
+      "?EHC:PROFESOR", "?EHC:INSTITUCION", "?EHC:AULA", "?EHC:DURACION", "?EHC:FECHAREAL"};
   Lines offered;
   for (const std::string& name : repeated) offered.push_back(other.value(name));
   EXPECT_EQ(offered, (Lines{"P2", "I2", "B", "4.00", "02.02.2024"}));
@@ -236,13 +237,13 @@ TEST_F(PersonRecords, OnlyTheCompetencyButtonMakesAnApplicantOfTheEmployeeAndOnl
   user.press("?CallLookup");
   user.press("?Close");
   EXPECT_EQ(query(applicant),
-            Lines{"Ríos|Ana|F|20200102|19900304|ab|7|Calle 1|555|tres|cuatro|dato|E1|"});
+      Lines{"Ríos|Ana|F|20200102|19900304|ab|7|Calle 1|555|tres|cuatro|dato|E1|"});
   user.press("?CallLookup");
   user.click(kList, "H2");
   user.press("?Select:2");
   user.press("?OK");
   EXPECT_EQ(query("SELECT HABILIDAD, EMPLEADO FROM EHA WHERE DOCTO_IDENT = '10' ORDER BY 1"),
-            (Lines{"H1|", "H2|E1", "YANO|"}));
+      (Lines{"H1|", "H2|E1", "YANO|"}));
 }
 
 TEST_F(PersonRecords, NoApplicantIsMadeForAUserWhoOnlyViewsAndAFailureIsTold) {
@@ -288,8 +289,8 @@ TEST_F(PersonRecords, ABlankDegreeIsProposedOnlyFromTheStudyInTheForm) {
   user.enter("?ESR:INSTITUCION", "I2");
   user.enter("?ESR:INICIO", "2001");
   user.press("?OK");
-  EXPECT_EQ(user.rows(kList),
-            Lines{"ING|Cálculo|I2|Cumbre|2001|0000|Ingeniero|N|0.00|N|||Ingeniero"});
+  EXPECT_EQ(
+      user.rows(kList), Lines{"ING|Cálculo|I2|Cumbre|2001|0000|Ingeniero|N|0.00|N|||Ingeniero"});
 }
 
 TEST_F(PersonRecords, TheScannedDocumentKeepsItsPathUnlessAWholeNewOneIsChosen) {
@@ -330,7 +331,7 @@ TEST_F(PersonRecords, KnowledgeBelongsToTheHighlightedStudy) {
   user.press("?Delete");
   user.answer("?Yes");
   EXPECT_EQ(query("SELECT DOCTO_IDENT, ESTUDIO, CODIGO, NIVEL FROM ESRC ORDER BY 1"),
-            (Lines{"10|ING|REDES|In", "99|ING|AJENO|Me"}));
+      (Lines{"10|ING|REDES|In", "99|ING|AJENO|Me"}));
   EXPECT_EQ(auditTrail(), (Lines{"ESRC|9", "ESRC|1", "ESRC|9", "ESRC|2", "ESR|9", "ESR|3"}));
 }
 

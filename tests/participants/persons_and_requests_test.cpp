@@ -56,8 +56,8 @@ TEST_F(PersonsAndRequests, ApplicantsAreFoundBySurnameOrDocumentAndShowTheirAge)
 TEST_F(PersonsAndRequests, BeneficiariesAreListedWithOrUnderTheirEmployee) {
   user.open(TQCO4::SLCDEE);
   EXPECT_EQ(user.rows(kList),
-            (Lines{"31|Max Gil|||02|E1|Ana Ríos|||Gil|Max", "32|Mía Luna|||01|E9||||Luna|Mía",
-                   "33|Teo Ríos|||01|E1|Ana Ríos|01.01.2023|1 año|Ríos|Teo"}));
+      (Lines{"31|Max Gil|||02|E1|Ana Ríos|||Gil|Max", "32|Mía Luna|||01|E9||||Luna|Mía",
+          "33|Teo Ríos|||01|E1|Ana Ríos|01.01.2023|1 año|Ríos|Teo"}));
   user.choose("?CURRENTTAB", "Por Empleado");
   EXPECT_EQ(user.column(kList), (Lines{"33", "31", "32"}));
   user.quit();
@@ -122,7 +122,7 @@ TEST_F(PersonsAndRequests, ACompetencyComesOnlyFromTheCourseListAndOnlyWhileItIs
   user.enter("?CURN:CURSO", "A");
   user.press("?OK");
   EXPECT_EQ(newRequests("length(CNSCURN), FECHASOL, CURSO, HABILIDAD, CATEGORIAAL, EMPLEADO"),
-            Lines{"16|20240305|A|NEGO|Empleados|E2"});
+      Lines{"16|20240305|A|NEGO|Empleados|E2"});
   EXPECT_EQ(auditTrail(), (Lines{"CURN|9", "CURN|1"}));
 }
 
@@ -157,14 +157,12 @@ TEST_F(PersonsAndRequests, ControlsComeUnderRightsInTheirOrder) {
       {TQCO4::SLCSOL, {"?SOL:APELLIDO", "?SOL:DOCTO_IDENT", "?Select", "?Close", "?Button6"}},
       {TQCO4::SLCDEE, {"?DEE:DOCTO_IDENT", "?DEE:EMPLEADO", "?Select", "?Close", "?Button6"}},
       {TQCO4::SLCDEEEMP, {"?DEE:DOCTO_IDENT", "?Select", "?Close", "?Button6"}},
-      {TQCO4::BRWCURN,
-       {"?Select:2", "?Insert:3", "?Change:3", "?Delete:3", "?CURN:DOCTO_IDENT", "?CURN:CURSO",
-        "?Close", "?Help"}},
+      {TQCO4::BRWCURN, {"?Select:2", "?Insert:3", "?Change:3", "?Delete:3", "?CURN:DOCTO_IDENT",
+                           "?CURN:CURSO", "?Close", "?Help"}},
       {TQCO4::SLCCURN, {"?Select:2", "?CURN:DOCTO_IDENT", "?CURN:CURSO", "?Close", "?Help"}},
       {TQCO4::SLCCURNCUR, {"?Select:2", "?CURN:DOCTO_IDENT", "?Close", "?Help"}},
-      {CO4::FRMCURN,
-       {"?CURN:CURSO", "?CallLookup", "?CURN:HABILIDAD", "?CURN:DOCTO_IDENT", "?Button4",
-        "?Button6", "?OK", "?Cancel", "?Help"}},
+      {CO4::FRMCURN, {"?CURN:CURSO", "?CallLookup", "?CURN:HABILIDAD", "?CURN:DOCTO_IDENT",
+                         "?Button4", "?Button6", "?OK", "?Cancel", "?Help"}},
   };
   for (const auto& [window, controls] : windows) {
     user.open(window);

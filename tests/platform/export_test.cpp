@@ -19,12 +19,10 @@ class Export : public testing::Test {
       const QHL5 columns{
           {1, "Día", 12, "@d6."}, {2, "ZXNOEXPORT", 9, "@s9"}, {3, "\"A\" & B", 30, "@s30"}};
       const std::string day = std::to_string(*dayNumber({2024, 3, 5}));
-      const QDAT rows{{day, "oculto", "=1+1"},
-                      {"0", "oculto", "<b>Ñu</b>;\x01\"sí\""},
-                      {"0", "oculto", "\t@x"},
-                      {"0", "oculto", "007_x0041_"}};
+      const QDAT rows{{day, "oculto", "=1+1"}, {"0", "oculto", "<b>Ñu</b>;\x01\"sí\""},
+          {"0", "oculto", "\t@x"}, {"0", "oculto", "007_x0041_"}};
       KVX55::WINEXPEXCEL(columns, rows, {"1,2,3,", ";", "Spanish", "", "1", "", "1", outputs}, 0,
-                         "I+D <2024>", 0, 0, stem);
+          "I+D <2024>", 0, 0, stem);
     });
   }
 
@@ -46,22 +44,21 @@ class Export : public testing::Test {
 TEST_F(Export, EscapesTextForEachFormatAndMakesNoFormula) {
   exportAs("Texto delimitado");
   EXPECT_EQ(contentsOf(stem + ".csv"),
-            "\uFEFFDía;\"\"\"A\"\" & B\"\r\n05.03.2024;'=1+1\r\n;\"<b>Ñu</b>; \"\"sí\"\"\"\r\n;' "
-            "@x\r\n;007_x0041_\r\n");
+      "\uFEFFDía;\"\"\"A\"\" & B\"\r\n05.03.2024;'=1+1\r\n;\"<b>Ñu</b>; \"\"sí\"\"\"\r\n;' "
+      "@x\r\n;007_x0041_\r\n");
 
   exportAs("XML");
   exportAs("Página HTML");
   for (const char* extension : {".xml", ".html"}) {
-    EXPECT_THAT(
-        contentsOf(stem + extension),
+    EXPECT_THAT(contentsOf(stem + extension),
         AllOf(HasSubstr("I+D &lt;2024&gt;"), HasSubstr("&quot;A&quot; &amp; B"),
-              HasSubstr(">&lt;b&gt;Ñu&lt;/b&gt;; &quot;sí&quot;<"), Not(HasSubstr("oculto"))));
+            HasSubstr(">&lt;b&gt;Ñu&lt;/b&gt;; &quot;sí&quot;<"), Not(HasSubstr("oculto"))));
   }
 
   exportAs("Hoja de cálculo");
   EXPECT_THAT(memberOf(stem + ".xlsx", "xl/sharedStrings.xml"),
-              AllOf(HasSubstr("<t>=1+1</t>"), HasSubstr("<t>007_x005F_x0041_</t>"),
-                    Not(HasSubstr("oculto"))));
+      AllOf(HasSubstr("<t>=1+1</t>"), HasSubstr("<t>007_x005F_x0041_</t>"),
+          Not(HasSubstr("oculto"))));
   EXPECT_EQ(filesInFolder(), 4);
 }
 
@@ -96,7 +93,7 @@ TEST_F(Export, AsksBeforeReplacingAndKeepsTheFilesPermissionsAndLinks) {
 TEST_F(Export, AFailureIsToldAndLeavesTheWindowOpen) {
   open();
   for (const auto& [path, reason] : {std::pair{stem + "/otra/lista", "La carpeta no existe."},
-                                     {folder.path() + "/", "Ese nombre no es de un archivo."}}) {
+           {folder.path() + "/", "Ese nombre no es de un archivo."}}) {
     user.type("?LOC:ARCHIVO", path);
     user.press("?OK");
     EXPECT_THAT(user.answer(), HasSubstr("No se pudo exportar.\n" + std::string(reason)));
@@ -111,7 +108,7 @@ TEST_F(Export, AWriteThatFailsHalfwayLeavesTheOldFileAndNoDraft) {
     writeBytes("/dev/full", "ués");
   };
   EXPECT_THAT([&] { replaceFile(stem, fillTheDisk); },
-              testing::ThrowsMessage<std::runtime_error>(HasSubstr("No queda espacio")));
+      testing::ThrowsMessage<std::runtime_error>(HasSubstr("No queda espacio")));
   EXPECT_EQ(contentsOf(stem), "antes");
   EXPECT_EQ(filesInFolder(), 1);
 }

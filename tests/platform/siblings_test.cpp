@@ -17,8 +17,8 @@ TEST_F(Siblings, AnAdministratorEditsWindowControlAndFieldRights) {
   user.key(1147);
   EXPECT_EQ(user.window().focus, "?Cancel");
   EXPECT_EQ(user.answer("?Yes"),
-            "TQCO4 VERSION " + KVX::CNFOPCION +
-                ": Define Seguridad en TQCO4\n para el Procedimiento :\n ? co4:FrmHAB");
+      "TQCO4 VERSION " + KVX::CNFOPCION +
+          ": Define Seguridad en TQCO4\n para el Procedimiento :\n ? co4:FrmHAB");
   user.press("?Insert:1");
   user.enter("?KVXPRO:GRUPO", "AUX");
   user.press("?KVXPRO:ACCESO");
@@ -81,29 +81,29 @@ TEST_F(Siblings, ListsOpenOnThePrimedRowWithinTheirRangeAndLeaveTheChoiceCurrent
          CIU.CIUDAD = "7";
          COMUN::BRWCIU();
        },
-       2, "DEP:NOMBRE", "Valle"},
+          2, "DEP:NOMBRE", "Valle"},
       {[] {
          GLO::INDICEMTD = "B";
          MTD.CODIGO = "2";
          COMUN::BRWMTD();
        },
-       2, "MTD:DESCRIPCION", "otra"},
+          2, "MTD:DESCRIPCION", "otra"},
       {[] {
          EMP.EMPLEADO = "E1";
          EMP.DOCTO_IDENT = "15";
          CO2::SLCEMP();
        },
-       3, "EMP:EMPLEADO", "E3"},
+          3, "EMP:EMPLEADO", "E3"},
       {[] {
          GLO::INDICE = "DEPTO";
          QIDU0::SLCDTS();
        },
-       1, "DTS:NOMBRE", "común"},
+          1, "DTS:NOMBRE", "común"},
       {[] {
          GLO::INDICE = "DEPTO";
          QIDU0::SLCDTX();
        },
-       1, "DTX:NOMBRE", "propia"},
+          1, "DTX:NOMBRE", "propia"},
   };
   for (const auto& [list, rows, field, chosen] : cases) {
     user.open(list, Request::Select);

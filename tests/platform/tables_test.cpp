@@ -35,10 +35,9 @@ auto FailsWith(Fault fault) {
 }
 
 TEST(RecordImage, HasTheSizesAndOffsetsOfTheAuditLog) {
-  const std::pair<Table*, std::size_t> sizes[] = {
-      {&HABT, 130}, {&HAB, 2552}, {&CUR, 3507}, {&PCR, 2483}, {&EHA, 1273},
-      {&EHC, 1255}, {&ESR, 1240}, {&ESRC, 568}, {&CURR, 147}, {&PGC, 115},
-      {&HCU, 75},   {&PGH, 66},   {&CHA, 34},   {&PCRR, 170}};
+  const std::pair<Table*, std::size_t> sizes[] = {{&HABT, 130}, {&HAB, 2552}, {&CUR, 3507},
+      {&PCR, 2483}, {&EHA, 1273}, {&EHC, 1255}, {&ESR, 1240}, {&ESRC, 568}, {&CURR, 147},
+      {&PGC, 115}, {&HCU, 75}, {&PGH, 66}, {&CHA, 34}, {&PCRR, 170}};
   for (const auto& [table, size] : sizes) EXPECT_EQ(table->image().size(), size) << table->label();
 
   PCR.clear();
@@ -68,7 +67,7 @@ TEST_F(Tables, StoreBlanksAsEmptyTextAndNullDatesAndReadNullsAsBlank) {
   PGC.insert();
   EXPECT_EQ(query("SELECT PRESUPUESTO FROM PGC WHERE FECHAINI = '20240305' AND FECHAFINAL IS NULL "
                   "AND APLICAR = ''"),
-            Lines{"ñandú-ñandú-"});
+      Lines{"ñandú-ñandú-"});
 
   execute("UPDATE PGC SET DESCRIPCION = NULL, APLICAR = NULL, HRS_REAL = NULL");
   EXPECT_EQ(read(PGC, "ñandú-ñandú-"), written);
@@ -101,8 +100,8 @@ TEST_F(Tables, RefuseDuplicatesOrphansAndStaleWrites) {
 TEST_F(Tables, ADeleteTakesOwnedRowsAlongOrSaysWhatUsesTheRow) {
   addProgramme();
   EXPECT_THAT([] { CUR.remove(read(CUR, "C")); },
-              testing::ThrowsMessage<sql::Error>(
-                  HasSubstr("programaciones de cursos, participantes en cursos")));
+      testing::ThrowsMessage<sql::Error>(
+          HasSubstr("programaciones de cursos, participantes en cursos")));
   CUR.remove(read(CUR, "FREE"));
   EXPECT_EQ(
       query(
@@ -113,7 +112,7 @@ TEST_F(Tables, ADeleteTakesOwnedRowsAlongOrSaysWhatUsesTheRow) {
   PCR.remove(read(PCR, "C", "1"));
   EXPECT_EQ(query("SELECT (SELECT count(*) FROM HCU), (SELECT count(*) FROM EHCU), (SELECT "
                   "count(*) FROM EHCV)"),
-            Lines{"0|1|1"});
+      Lines{"0|1|1"});
 }
 
 TEST_F(Tables, ARenameReachesEveryRowThatNamesTheKey) {
@@ -136,7 +135,7 @@ TEST_F(Tables, CurrenciesKinshipAndBlankCodesFollowTheirOwnRules) {
     INSERT INTO RFM VALUES ('HI', ''); INSERT INTO DEE (DOCTO_IDENT, PARENTESCO) VALUES ('1', 'HI');
     INSERT INTO HABT (TIPOCOMP) VALUES (''); INSERT INTO HAB (HABILIDAD) VALUES ('H'))");
   EXPECT_THAT([] { execute("INSERT INTO MNDC VALUES (NULL, 'USD', 2, 'USD')"); },
-              FailsWith(Fault::DuplicateKey));
+      FailsWith(Fault::DuplicateKey));
   EXPECT_THAT([] { MND.remove(read(MND, "COP")); }, FailsWith(Fault::InUse));
   MND.remove(read(MND, "USD"));  // Its rate to itself goes with it.
   EXPECT_THAT(query("SELECT * FROM MNDC"), IsEmpty());
@@ -192,7 +191,7 @@ TEST_F(Tables, PassThroughRowsLandByPositionAndFailuresNameTheirTable) {
   EXPECT_EQ(sqlDate(HCU.FECHAINI), "20240305");
 
   EXPECT_THAT([] { HCU.passThrough("SELECT NADA FROM HCU"); },
-              testing::Throws<sql::Error>(testing::Field(&sql::Error::table, "HCU")));
+      testing::Throws<sql::Error>(testing::Field(&sql::Error::table, "HCU")));
   const Faults faults(database.location(), "FROM CUR");
   EXPECT_THROW(CUR.CURLLAVE.read("C"), sql::Error);
 }
@@ -210,7 +209,7 @@ TEST_F(Tables, AddManyRowsOrNone) {
 
 TEST_F(Tables, AnyTextPassesThroughFnsqlfmtAndComparesEqual) {
   for (const char* text : {"O'Brien", "\\", "\\'", "'; DROP TABLE HABT;--", "ñ á 😀", "$1 ? %",
-                           "a\nb", " a ", "''", ""}) {
+           "a\nb", " a ", "''", ""}) {
     HABT.clear();
     HABT.DESCRIPCION = text;
     HABT.add();

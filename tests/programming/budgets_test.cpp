@@ -87,8 +87,8 @@ TEST_F(Budgets, ALinesUnitMustExistInItsOwnBudgetsDescriptor) {
   EXPECT_EQ(user.window().focus, "?PGH:APLICADO");
   user.press("?OK");
   user.press("?Select:2");
-  EXPECT_EQ(query("SELECT APLICADO FROM PGH WHERE PRESUPUESTO = 'A' ORDER BY 1"),
-            (Lines{"LOG", "VEN"}));
+  EXPECT_EQ(
+      query("SELECT APLICADO FROM PGH WHERE PRESUPUESTO = 'A' ORDER BY 1"), (Lines{"LOG", "VEN"}));
 }
 
 TEST_F(Budgets, ChoosingAUnitNeedsNoRightsAndDoesNotCompleteTheForm) {

@@ -31,7 +31,7 @@ TEST_F(ProgrammeForms, ANewProgrammeHasItsDefaultsAndItsLookups) {
   EXPECT_EQ(user.value("?CUR:DESCRIPCION"), "Ventas");
   user.enter("?PCR:HORSDIA", "4");
   for (const char* button :
-       {"?CallLookup:4", "?CallLookup:3", "?CallLookup", "?CallLookup:6", "?CallLookup:7"}) {
+      {"?CallLookup:4", "?CallLookup:3", "?CallLookup", "?CallLookup:6", "?CallLookup:7"}) {
     user.press(button);
     user.press("?Select:2");
   }
@@ -83,7 +83,7 @@ TEST_F(ProgrammeForms, BothShowTheirOwnCourseAndTeacherAndRefuseAnEarlyEnd) {
     user.enter("?PCR:FECHAFINAL", "01.03.2024");
     user.press("?OK");
     EXPECT_EQ(rowsOfProgramme("PCR", "FECHAFINAL, PROFESOR, ESTADO, DIRIGIDAA"),
-              Lines{"20240301|P2|c|YA-NO"});
+        Lines{"20240301|P2|c|YA-NO"});
   }
 }
 
@@ -110,7 +110,7 @@ TEST_F(ProgrammeForms, TheTimetableFormProposesTheNextClass) {
       {"UPDATE PCR SET FECHAFINAL = '20240302'", false, "00025 03.03.2024 08:00 11:00"},
       {"UPDATE PCR SET FECHAFINAL = '20240301'; UPDATE HCU SET CNSHCU = '00031' WHERE CNSHCU = "
        "'00003'",
-       true, "00036 01.03.2024 08:00 11:00"},
+          true, "00036 01.03.2024 08:00 11:00"},
       {"UPDATE PCR SET FECHAFINAL = NULL", true, "00036 01.03.2024 08:00 11:00"},
       {"DELETE FROM HCU WHERE CNSPCR = '1'", false, "00001 01.03.2024 08:00 11:00"},
   };
@@ -123,9 +123,9 @@ TEST_F(ProgrammeForms, TheTimetableFormProposesTheNextClass) {
     }
     EXPECT_EQ(user.value("?HCU:CURSO"), "HOJAS");
     EXPECT_EQ(join({user.value("?HCU:CNSHCU"), user.value("?HCU:FECHAINI"),
-                    user.value("?HCU:HORAINI"), user.value("?HCU:HORAFIN")},
-                   " "),
-              each.proposal);
+                       user.value("?HCU:HORAINI"), user.value("?HCU:HORAFIN")},
+                  " "),
+        each.proposal);
     user.press("?Cancel");
   }
 }
@@ -147,7 +147,7 @@ TEST_F(ProgrammeForms, AClassLiesWithinItsProgrammeAndDoesNotEndBeforeItStarts) 
   user.enter("?HCU:HORAFIN", "0800");
   user.press("?OK");
   EXPECT_EQ(query("SELECT CNSPCR, FECHAINI, HORAFIN FROM HCU WHERE CNSHCU = '00025'"),
-            Lines{"1|20240301|2880001"});
+      Lines{"1|20240301|2880001"});
 }
 
 TEST_F(ProgrammeForms, RightsReachTheControlsOfEachWindowInTheirOrder) {
@@ -164,23 +164,26 @@ TEST_F(ProgrammeForms, RightsReachTheControlsOfEachWindowInTheirOrder) {
     std::string controls;
   } cases[] = {
       {TQCO4::FRMPCR, "PCR",
-       "?PCR:CURSO ?CallLookup:5 " + programme + amounts +
-           " ?CallLookup:6 ?PCR:DIRIGIDAA ?PCR:METODOSGTO ?CallLookup:7 ?PCR:PROGRAMA ?OK ?Cancel "
-           "?Help"},
+          "?PCR:CURSO ?CallLookup:5 " + programme + amounts +
+              " ?CallLookup:6 ?PCR:DIRIGIDAA ?PCR:METODOSGTO ?CallLookup:7 ?PCR:PROGRAMA ?OK "
+              "?Cancel "
+              "?Help"},
       {CO4::FRMPCRCUR, "PCR", programme + " ?Button10" + amounts + " ?OK ?Cancel ?Help"},
       {CO4::FRMHCU, "HCU", "?HCU:FECHAINI ?Button4 ?HCU:HORAINI ?HCU:HORAFIN ?OK ?Cancel ?Help"},
       {TQCO4::FRMPCRR, "", "?PCRR:RECURSO ?PCRR:DESCRIPCION ?PCRR:CANTIDAD ?OK ?Cancel ?Help"},
       {CO4::FRMPGC, "PGC",
-       "?PGC:PRESUPUESTO ?PGC:DESCRIPCION ?PGC:FECHAINI ?Button3 ?PGC:FECHAFINAL ?Button4 "
-       "?PGC:VLR_PRSP ?PGC:VLR_REAL ?PGC:HRS_PRSP ?PGC:HRS_REAL ?OK ?Cancel"},
+          "?PGC:PRESUPUESTO ?PGC:DESCRIPCION ?PGC:FECHAINI ?Button3 ?PGC:FECHAFINAL ?Button4 "
+          "?PGC:VLR_PRSP ?PGC:VLR_REAL ?PGC:HRS_PRSP ?PGC:HRS_REAL ?OK ?Cancel"},
       {CO4::FRMPGH, "PGH",
-       "?PGH:PRESUPUESTO ?PGH:APLICADO ?Button4 ?PGH:VLR_PRSP ?PGH:VLR_REAL ?PGH:HRS_PRSP "
-       "?PGH:HRS_REAL ?OK ?Cancel ?Help"},
+          "?PGH:PRESUPUESTO ?PGH:APLICADO ?Button4 ?PGH:VLR_PRSP ?PGH:VLR_REAL ?PGH:HRS_PRSP "
+          "?PGH:HRS_REAL ?OK ?Cancel ?Help"},
       {CO4::BRWPGC, "",
-       "?Select:2 ?Insert:3 ?Change:3 ?Delete:3 ?Close ?Help ?Insert ?Change ?Delete"},
+          "?Select:2 ?Insert:3 ?Change:3 ?Delete:3 ?Close ?Help ?Insert ?Change ?Delete"},
       {TQCO4::BRWPCR, "",
-       "?Select:2 ?Insert:3 ?Change:3 ?Delete:3 ?Button16 ?Insert:2 ?Change:2 ?Delete:2 ?PCR:CURSO "
-       "?PCR:CNSPCR ?Button17 ?Insert ?Change ?Delete ?Close ?Help ?Insert:4 ?Change:4 ?Delete:4"},
+          "?Select:2 ?Insert:3 ?Change:3 ?Delete:3 ?Button16 ?Insert:2 ?Change:2 ?Delete:2 "
+          "?PCR:CURSO "
+          "?PCR:CNSPCR ?Button17 ?Insert ?Change ?Delete ?Close ?Help ?Insert:4 ?Change:4 "
+          "?Delete:4"},
       {TQCO4::SLCPCR, "", "?Select:2 ?Button16 ?PCR:CURSO ?PCR:CNSPCR ?Close ?Help"},
   };
   for (const auto& each : cases) {
@@ -188,8 +191,8 @@ TEST_F(ProgrammeForms, RightsReachTheControlsOfEachWindowInTheirOrder) {
     SCOPED_TRACE(user.front());
     Lines names = split(each.controls, ' ');
     EXPECT_EQ(controlsUnderRights(), names);
-    std::erase_if(names,
-                  [&](const auto& name) { return !name.starts_with("?" + each.fieldsOf + ":"); });
+    std::erase_if(
+        names, [&](const auto& name) { return !name.starts_with("?" + each.fieldsOf + ":"); });
     EXPECT_EQ(fieldsUnderRights(), names);
     user.quit();
   }

@@ -8,16 +8,16 @@ using Generators = ProgrammeTest;
 TEST_F(Generators, TheTimetableGetsEveryDayOnceTheUserAgrees) {
   const Lines before = everything();
   openOnProgramme(O_CREAHCU);
-  EXPECT_EQ(user.answer("?No"),
-            "Genercion de Horarios de Curso: Existe Horarios de Curso - Regenera ?");
+  EXPECT_EQ(
+      user.answer("?No"), "Genercion de Horarios de Curso: Existe Horarios de Curso - Regenera ?");
   EXPECT_EQ(user.answer(), "Proceso no Continuado: Horarios de Curso NO Regenerados");
   EXPECT_EQ(everything(), before);
 
   openOnProgramme(O_CREAHCU);
   user.answer();
   EXPECT_EQ(query("SELECT CNSPCR, CNSHCU, FECHAINI, HORAINI, HORAFIN FROM HCU ORDER BY 1, 2"),
-            (Lines{"1|00001|20240301|2880001|3960001", "1|00006|20240302|2880001|3960001",
-                   "1|00011|20240303|2880001|3960001", "2|00001|20240401|2880001|3240001"}));
+      (Lines{"1|00001|20240301|2880001|3960001", "1|00006|20240302|2880001|3960001",
+          "1|00011|20240303|2880001|3960001", "2|00001|20240401|2880001|3240001"}));
 
   setProgramme("FECHAFINAL = '20240229'");
   openOnProgramme(O_CREAHCU);
@@ -27,9 +27,8 @@ TEST_F(Generators, TheTimetableGetsEveryDayOnceTheUserAgrees) {
 }
 
 TEST_F(Generators, TheTimetableNeedsAFirstDayAndNumbersThatFit) {
-  for (const auto& [dates, fault] :
-       {std::pair("FECHAINI = NULL", "no tiene fecha inicial"),
-        std::pair("FECHAINI = '20000101', FECHAFINAL = '20541004'", "más de 20.000 días")}) {
+  for (const auto& [dates, fault] : {std::pair("FECHAINI = NULL", "no tiene fecha inicial"),
+           std::pair("FECHAINI = '20000101', FECHAFINAL = '20541004'", "más de 20.000 días")}) {
     setProgramme(dates);
     const Lines before = everything();
     openOnProgramme(O_CREAHCU);
@@ -41,8 +40,8 @@ TEST_F(Generators, TheTimetableNeedsAFirstDayAndNumbersThatFit) {
   setProgramme("FECHAFINAL = '20541003'");
   openOnProgramme(O_CREAHCU);
   user.answer();
-  EXPECT_EQ(query("SELECT count(*), max(CNSHCU) FROM HCU WHERE CNSPCR = '1'"),
-            Lines{"20000|99996"});
+  EXPECT_EQ(
+      query("SELECT count(*), max(CNSHCU) FROM HCU WHERE CNSPCR = '1'"), Lines{"20000|99996"});
 }
 
 TEST_F(Generators, ResourcesTypedByHandSurvive) {
@@ -51,9 +50,9 @@ TEST_F(Generators, ResourcesTypedByHandSurvive) {
   };
   openOnProgramme(O_CREAPCRR);
   EXPECT_EQ(user.answer("?No"),
-            "Generacion de Recursos: Existe Recursos para esta Programacion - Regenera ?");
+      "Generacion de Recursos: Existe Recursos para esta Programacion - Regenera ?");
   EXPECT_EQ(user.answer(),
-            "Proceso no Continuado: Recursos para esta Programacion a Cursos NO Regenerados");
+      "Proceso no Continuado: Recursos para esta Programacion a Cursos NO Regenerados");
   EXPECT_EQ(resources(), Lines{"PC|Viejo|1| "});
 
   execute(

@@ -48,8 +48,8 @@ class ProgrammeTest : public WindowTest {
   }
 
   static Lines rowsOfProgramme(const std::string& table, const std::string& columns) {
-    return query("SELECT " + columns + " FROM " + table + " WHERE CNSPCR = '1' ORDER BY " +
-                 columns);
+    return query(
+        "SELECT " + columns + " FROM " + table + " WHERE CNSPCR = '1' ORDER BY " + columns);
   }
 
   /// Every row of every programme.

@@ -32,7 +32,7 @@ TEST_F(Programmes, TheWindowListsTheOpenOnesWithTheRowsOfTheHighlightedOne) {
   EXPECT_EQ(user.column(kProgrammes, 1), (Lines{"Hojas", "Hojas", ""}));
   EXPECT_EQ(user.column(kParticipants, 1), (Lines{"Ríos Ana", "Paz Luis"}));
   EXPECT_EQ(user.rows(kTimetable),
-            (Lines{"02.03.2024|08:00|09:00|00003", "01.03.2024|08:00|09:00|00020"}));
+      (Lines{"02.03.2024|08:00|09:00|00003", "01.03.2024|08:00|09:00|00020"}));
 
   user.click(kTimetable, "00020");
   user.press("?Button16");
@@ -105,7 +105,7 @@ TEST_F(Programmes, AttendanceFollowsTheHighlightedParticipantAlone) {
   user.press("?OK");
   EXPECT_THAT(user.answer(), HasSubstr("Asistencia a Cursos - Regenera ?"));
   EXPECT_EQ(attendance(), (Lines{"11|00003|1", "11|00020|1", "22|00003|", "22|00020|", "22|00025|",
-                                 "33|00003|", "33|00020|"}));
+                              "33|00003|", "33|00020|"}));
 
   // The generator reads the timetable in the order of its days, and ends on another row.
   user.click(kTimetable, "00020");
@@ -150,8 +150,10 @@ TEST_F(Programmes, TheParticipantLimitWarnsOrForbidsAsTheSystemVariableSays) {
     std::string caption;
     bool opens;
   } cases[] = {
-      {"F", 3, "", true},          {"f", 2, "No se permite grabacion", false},
-      {"S", 2, "Verifique", true}, {"n", 0, "", true},
+      {"F", 3, "", true},
+      {"f", 2, "No se permite grabacion", false},
+      {"S", 2, "Verifique", true},
+      {"n", 0, "", true},
       {"Firme", 0, "", true},
   };
   for (const auto& each : cases) {

@@ -26,9 +26,9 @@ class Cheques : public WindowTest {
 TEST_F(Cheques, ShowTheirOwnPayeeAndPaymentDateOrNone) {
   user.open(CO4::SLCCHQ);
   EXPECT_EQ(user.rows("?BROWSE:1").front(),
-            "01|01|2024|2|1|400|E1|Peña Luz|CC|1500|15.02.2024|07|12|44-1");
+      "01|01|2024|2|1|400|E1|Peña Luz|CC|1500|15.02.2024|07|12|44-1");
   EXPECT_EQ(user.column("?BROWSE:1", kName),
-            (Lines{"Peña Luz", "Peña Luz", "Álvarez de la Concepción María de l", ""}));
+      (Lines{"Peña Luz", "Peña Luz", "Álvarez de la Concepción María de l", ""}));
   EXPECT_EQ(user.column("?BROWSE:1", kPaidOn), (Lines{"15.02.2024", "", "20.02.2024", ""}));
 }
 

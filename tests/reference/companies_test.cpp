@@ -14,7 +14,7 @@ class Companies : public WindowTest {
 
 TEST_F(Companies, TakeDepartmentAndMunicipalityFromAChosenCityOnly) {
   for (const auto& [form, table] :
-       {std::pair{&CO4::FRMEPR, "?EPR:"}, std::pair{&TQCO4::FRMEPRX, "?EPRX:"}}) {
+      {std::pair{&CO4::FRMEPR, "?EPR:"}, std::pair{&TQCO4::FRMEPRX, "?EPRX:"}}) {
     SCOPED_TRACE(table);
     const std::string department = table + std::string("DPTO");
     const std::string municipality = table + std::string("MUNICIPIO");
@@ -40,7 +40,7 @@ TEST_F(Companies, TakeDepartmentAndMunicipalityFromAChosenCityOnly) {
     EXPECT_EQ(user.response(), Response::Completed);
   }
   EXPECT_EQ(query("SELECT DPTO, MUNICIPIO FROM EPR UNION ALL SELECT DPTO, MUNICIPIO FROM EPRX"),
-            (Lines{"05|05001", "05|05001"}));
+      (Lines{"05|05001", "05|05001"}));
   EXPECT_EQ(auditTrail(), (Lines{"EPR|9", "EPR|1"}));
 }
 
@@ -59,7 +59,7 @@ TEST_F(Companies, KeepWhatTheFormCutsOrDoesNotShow) {
   user.press("?OK");
   user.press("?Close");
   EXPECT_EQ(query("SELECT COMPANIA, RAZON FROM EPR WHERE DPTO = '76'"),
-            Lines{"02-FILIAL|Álamos y Cedros de la Sabana Occidental"});
+      Lines{"02-FILIAL|Álamos y Cedros de la Sabana Occidental"});
 
   user.open(TQCO4::BRWEPRX);
   user.press("?Change:3");

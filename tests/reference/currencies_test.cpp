@@ -19,7 +19,7 @@ TEST_F(Currencies, ShowTheirRatesByDateAndFindOneByTypingOrInTheCalendar) {
   EXPECT_THAT(user.rows("?LIST"), IsEmpty());
   user.enter("?MND:MONEDA", "U");
   EXPECT_EQ(user.rows("?LIST"),
-            (Lines{"20.12.2023|4000.00|COP", "05.03.2024|0.92|EUR", "01.04.2024|3900.00|COP"}));
+      (Lines{"20.12.2023|4000.00|COP", "05.03.2024|0.92|EUR", "01.04.2024|3900.00|COP"}));
 
   user.press("?Button11");
   user.press("?OK");

@@ -23,36 +23,36 @@ TEST_F(ReferenceWindows, OfferTheirControlsAndFieldsToRightsAndHaveHelp) {
       {CO4::BRWPFE, "Co4:BrwPFE", listButtons + "?PFE:PROFESOR ?Close ?Help ?PFE:APELLIDOS"},
       {CO4::FRMPFE, "Co4:FrmPFE", teacher + formButtons, teacher},
       {CO4::BRWITT, "Co4:BrwITT",
-       "?Insert:3 ?Change:3 ?Delete:3 ?Select ?ITT:INSTITUCION ?ITT:NOMBRE ?AUL:AULA ?Insert "
-       "?Change ?Delete ?Close ?Help"},
+          "?Insert:3 ?Change:3 ?Delete:3 ?Select ?ITT:INSTITUCION ?ITT:NOMBRE ?AUL:AULA ?Insert "
+          "?Change ?Delete ?Close ?Help"},
       {CO4::FRMITT, "co4:FrmITT",
-       "?ITT:INSTITUCION ?ITT:NOMBRE ?CallLookup ?ITT:CIUDAD" + formButtons,
-       "?ITT:INSTITUCION ?ITT:NOMBRE ?ITT:CIUDAD"},
+          "?ITT:INSTITUCION ?ITT:NOMBRE ?CallLookup ?ITT:CIUDAD" + formButtons,
+          "?ITT:INSTITUCION ?ITT:NOMBRE ?ITT:CIUDAD"},
       {CO4::FRMAUL, "Co4:FrmAUL", "?AUL:AULA ?AUL:NONMAULA" + formButtons,
-       "?AUL:AULA ?AUL:NONMAULA"},
+          "?AUL:AULA ?AUL:NONMAULA"},
       {TQCO4::SLCAXT, "Tqco4:SlcAXT", "?Select:2 ?AXT:AUXILIO ?Close ?Help"},
       {CO4::BRWEPR, "co4:BrwEPR", listButtons + "?EPR:COMPANIA ?EPR:RAZON ?Close ?Help"},
       {CO4::FRMEPR, "co4:FrmEPR",
-       "?EPR:COMPANIA ?EPR:RAZON ?EPR:DPTO ?CallLookup ?EPR:MUNICIPIO" + formButtons,
-       "?EPR:COMPANIA ?EPR:RAZON ?EPR:DPTO ?EPR:MUNICIPIO"},
+          "?EPR:COMPANIA ?EPR:RAZON ?EPR:DPTO ?CallLookup ?EPR:MUNICIPIO" + formButtons,
+          "?EPR:COMPANIA ?EPR:RAZON ?EPR:DPTO ?EPR:MUNICIPIO"},
       {TQCO4::BRWEPRX, "Tqco4:BrwEPRX", listButtons + "?EPRX:EMPRESA ?EPRX:RAZON ?Close ?Help"},
       {TQCO4::FRMEPRX, "Tqco4:FrmEPRX",
-       "?EPRX:EMPRESA ?EPRX:RAZON ?EPRX:DPTO ?CallLookup ?EPRX:MUNICIPIO ?EPRX:TELEFONO "
-       "?EPRX:OTROTELEFONO ?EPRX:EXTENSION" +
-           formButtons},
+          "?EPRX:EMPRESA ?EPRX:RAZON ?EPRX:DPTO ?CallLookup ?EPRX:MUNICIPIO ?EPRX:TELEFONO "
+          "?EPRX:OTROTELEFONO ?EPRX:EXTENSION" +
+              formButtons},
       {CO4::BRWMND, "Co4:BrwMND",
-       listButtons + "?MND:MONEDA ?MND:DESCRIPCION ?Close ?Help ?MNDC:FECHA ?Button11 ?Select "
-                     "?Insert ?Change ?Delete"},
+          listButtons + "?MND:MONEDA ?MND:DESCRIPCION ?Close ?Help ?MNDC:FECHA ?Button11 ?Select "
+                        "?Insert ?Change ?Delete"},
       {CO4::FRMMND, "Co4:FrmMND", "?MND:MONEDA ?MND:DESCRIPCION" + formButtons,
-       "?MND:MONEDA ?MND:DESCRIPCION"},
+          "?MND:MONEDA ?MND:DESCRIPCION"},
       {CO4::FRMMNDC, "Co4:FrmMNDC",
-       "?MNDC:FECHA ?Button4 ?MNDC:TASA ?MNDC:DESTINO ?CallLookup" + formButtons,
-       "?MNDC:FECHA ?MNDC:TASA ?MNDC:DESTINO"},
+          "?MNDC:FECHA ?Button4 ?MNDC:TASA ?MNDC:DESTINO ?CallLookup" + formButtons,
+          "?MNDC:FECHA ?MNDC:TASA ?MNDC:DESTINO"},
       {CO4::SLCMND, "Co4:SlcMND", "?Select:2 ?A_MND:MONEDA ?A_MND:DESCRIPCION ?Close ?Help"},
       {CO4::SLCCHQ, "Co4:SlcCHQ",
-       "?Select:2 ?CHQ:TIPO_NOM ?CHQ:CLASE_NOM ?CHQ:N_CHEQUE ?Close ?Help"},
+          "?Select:2 ?CHQ:TIPO_NOM ?CHQ:CLASE_NOM ?CHQ:N_CHEQUE ?Close ?Help"},
       {TQCO4::BRWRFM, "Tqco4:BrwRFM",
-       "?RFM:PARENTESCO ?RFM:DESCRIPCION " + listButtons + "?Close ?Help"},
+          "?RFM:PARENTESCO ?RFM:DESCRIPCION " + listButtons + "?Close ?Help"},
       {TQCO4::FRMRFM, "Tqco4:FrmRFM", "?RFM:PARENTESCO ?RFM:DESCRIPCION" + formButtons},
   };
   for (const Case& each : cases) {

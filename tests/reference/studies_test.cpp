@@ -32,9 +32,9 @@ class Studies : public WindowTest {
 
 TEST_F(Studies, HaveAFreeDescriptionWithoutATableOfTypes) {
   user.open(CO4::BRWTET);
-  EXPECT_EQ(controlsUnderRights(),
-            (Lines{"?Select:2", "?Insert:3", "?Change:3", "?Delete:3", "?TET:ESTUDIO",
-                   "?TET:DESCRIPCION", "?Close", "?Help", "?Query"}));
+  EXPECT_EQ(
+      controlsUnderRights(), (Lines{"?Select:2", "?Insert:3", "?Change:3", "?Delete:3",
+                                 "?TET:ESTUDIO", "?TET:DESCRIPCION", "?Close", "?Help", "?Query"}));
   user.press("?Insert:3");
   EXPECT_EQ(fieldsUnderRights(), (Lines{"?TET:ESTUDIO", "?TET:DESCRIPCION", "?TET:TITULO"}));
   EXPECT_FALSE(user.sees("?CallLookup"));

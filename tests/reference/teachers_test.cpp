@@ -30,7 +30,7 @@ TEST_F(Teachers, KeepACodeLongerThanItsPictureWhenAnotherFieldChanges) {
   user.enter("?PFE:E_MAIL", "eva@example.org");
   user.press("?OK");
   EXPECT_EQ(query("SELECT PROFESOR, E_MAIL FROM PFE WHERE NOMBRES = 'Eva'"),
-            Lines{"P3-DE-PLANTA-2019|eva@example.org"});
+      Lines{"P3-DE-PLANTA-2019|eva@example.org"});
   EXPECT_EQ(auditTrail(), (Lines{"PFE|9", "PFE|2"}));
 }
 

@@ -163,7 +163,7 @@ TEST_F(Form, TheAuditHoldsBothImagesOfEveryRealChange) {
   EXPECT_EQ(images[3].substr(5, 5), "Mando");
   EXPECT_EQ(images[4], images[5]);
   EXPECT_EQ(query("SELECT DISTINCT ETIQUETA, USUARIO, FECHA, HORA FROM KVXLOG"),
-            Lines{"HAB|" + sql::connection().user() + "|20240305|3780001"});
+      Lines{"HAB|" + sql::connection().user() + "|20240305|3780001"});
 }
 
 TEST_F(Form, AnAuditThatCannotBeWrittenIsReportedAndABlankTagWritesNone) {
@@ -214,7 +214,7 @@ TEST_F(Form, FieldRightsRenameHideDisableAndRequire) {
 TEST_F(Form, ControlRightsHideOrDisable) {
   const std::tuple<const char*, Request, bool, bool> cases[] = {
       {"1d", Request::Insert, true, false}, {"1X", Request::Insert, false, false},
-      {"2 ", Request::Change, true, true},  {"2X", Request::Insert, true, true},
+      {"2 ", Request::Change, true, true}, {"2X", Request::Insert, true, true},
       {"2X", Request::Change, true, false}, {"1O", Request::Delete, false, false}};
   for (const auto& [effect, request, seen, usable] : cases) {
     execute("DELETE FROM KVXCTL");

@@ -32,7 +32,7 @@ class LinkedLists : public WindowTest {
 
   Lines currentRows() {
     return {user.buffer("CUR:CURSO"), user.buffer("CHA:HABILIDAD"), user.buffer("HAB:DESCRIPCION"),
-            user.buffer("PCR:CNSPCR"), user.buffer("HCU:CNSHCU")};
+        user.buffer("PCR:CNSPCR"), user.buffer("HCU:CNSHCU")};
   }
 
   Lines usable(Lines buttons) {
@@ -63,7 +63,7 @@ TEST_F(LinkedLists, FollowTheirParentHoweverItMoves) {
   EXPECT_EQ(currentRows(), (Lines{"C", "", "", "", ""}));
   EXPECT_THAT(timetable(), IsEmpty());
   EXPECT_EQ(usable({"?Insert", "?Change", "?Insert:2", "?Delete:2", "?Insert:4"}),
-            (Lines{"?Insert", "?Insert:2"}));
+      (Lines{"?Insert", "?Insert:2"}));
 }
 
 TEST_F(LinkedLists, AFailedReadNeverLeavesTheRowsOfAnotherParent) {
@@ -152,7 +152,7 @@ TEST_F(LinkedLists, LocatorsStayWithinTheParent) {
 
   user.focus(kResources);
   for (const auto& [typed, found] :
-       {std::pair{"m", "MANIQUI"}, {"anu", "MANUAL"}, {"c", "CASCO"}, {"Z", "MANUAL"}}) {
+      {std::pair{"m", "MANIQUI"}, {"anu", "MANUAL"}, {"c", "CASCO"}, {"Z", "MANUAL"}}) {
     user.typeOnList(typed);
     EXPECT_EQ(user.highlighted(kResources), found) << typed;
   }
@@ -202,9 +202,8 @@ TEST_F(LinkedLists, ALocatorFindsTheBeginningOfATextInADescendingSort) {
 
 TEST_F(LinkedLists, KeysAndMnemonicsActOnTheListThatHasTheCursor) {
   user.open(TQCO4::BRWCURSP);
-  for (const auto& [list, form] : {std::pair{kCourses, "Co4:FrmCUR"},
-                                   {kCompetencies, "Co4:FrmCHA"},
-                                   {kResources, "Tqco4:FrmCURR"}}) {
+  for (const auto& [list, form] : {std::pair{kCourses, "Co4:FrmCUR"}, {kCompetencies, "Co4:FrmCHA"},
+           {kResources, "Tqco4:FrmCURR"}}) {
     user.focus(list);
     for (const int code : {key::Insert, key::Enter, key::Alt + 'I', key::Alt + 'C'}) {
       user.key(code);

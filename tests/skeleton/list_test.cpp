@@ -15,7 +15,7 @@ class List : public WindowTest {
     std::vector<Record> rows;
     for (int number = 0; number < count; ++number) {
       rows.push_back({zeroFilled(number, 4), "Grupo " + std::to_string(9 - number / 100),
-                      number % 2 == 0 ? "PAR" : "IMPAR"});
+          number % 2 == 0 ? "PAR" : "IMPAR"});
     }
     HAB.add(rows);
   }
@@ -43,8 +43,8 @@ TEST_F(List, PagesThroughEveryRowOnceInEveryOrderAndHoldsFew) {
   user.clickHeader(kList, "Tipo");
   user.clickHeader(kList, "Tipo");
   user.clickHeader(kList, "Descripcion", 513);
-  EXPECT_EQ(walk(),
-            query("SELECT HABILIDAD FROM HAB ORDER BY TIPOCOMP DESC, DESCRIPCION, HABILIDAD"));
+  EXPECT_EQ(
+      walk(), query("SELECT HABILIDAD FROM HAB ORDER BY TIPOCOMP DESC, DESCRIPCION, HABILIDAD"));
 
   user.clickHeader(kList, "Tipo", 257);
   user.key(key::Home);
@@ -72,7 +72,7 @@ TEST_F(List, TypingLocatesWithoutTouchingTheRow) {
   execute("INSERT INTO HABT (TIPOCOMP) VALUES ('ALFA'), ('BETA'), ('GAMMA')");
   user.open(TQCO4::BRWHABT);
   for (const auto& [typed, found] :
-       {std::pair{"be", "BETA"}, {"C", "GAMMA"}, {"A", "ALFA"}, {"ZZ", "GAMMA"}}) {
+      {std::pair{"be", "BETA"}, {"C", "GAMMA"}, {"A", "ALFA"}, {"ZZ", "GAMMA"}}) {
     user.typeOnList(typed);
     user.key(key::Enter);
     EXPECT_EQ(user.highlighted(kList), found) << typed;

@@ -15,7 +15,7 @@ class FaultyConnection final : public sql::Connection {
   bool alive() const override { return real_->alive(); }
 
   std::size_t run(const std::string& statement, std::span<const Value> parameters,
-                  const sql::RowSink& sink) override {
+      const sql::RowSink& sink) override {
     inspect(statement);
     return real_->run(statement, parameters, sink);
   }

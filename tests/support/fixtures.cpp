@@ -22,14 +22,14 @@ void WindowTest::setRights(const std::string& procedure, const std::string& lett
           (letters == "-" ? "0" : "1") + has('A') + has('M') + has('B') + has('V') + ")");
 }
 
-void WindowTest::restrictControl(const std::string& procedure, const std::string& control,
-                                 const std::string& effect) {
+void WindowTest::restrictControl(
+    const std::string& procedure, const std::string& control, const std::string& effect) {
   execute("INSERT INTO KVXCTL VALUES ('TQCO4', " + FNSQLFMT(procedure) + ", " + FNSQLFMT(control) +
           ", 'ADM', " + FNSQLFMT(effect.substr(0, 1)) + ", " + FNSQLFMT(effect.substr(1)) + ")");
 }
 
-void WindowTest::restrictField(const std::string& table, const std::string& field,
-                               const std::string& flags) {
+void WindowTest::restrictField(
+    const std::string& table, const std::string& field, const std::string& flags) {
   execute("UPDATE KVXARC SET SFLSEGC = 1 WHERE ARCHIVO = " + FNSQLFMT(table) +
           "; INSERT INTO KVXCMP (ARCHIVO, NOMBRECAMPO) VALUES (" + FNSQLFMT(table) + ", " +
           FNSQLFMT(field) + "); UPDATE KVXCMP SET " + flags +
@@ -49,7 +49,7 @@ Lines WindowTest::auditTrail() {
 std::vector<std::string> WindowTest::auditImages() {
   std::vector<std::string> images;
   sql::connection().runText("SELECT IMAGEN FROM KVXLOG ORDER BY CNSLOG",
-                            [&](const sql::Row& row) { images.push_back(row.bytes(0)); });
+      [&](const sql::Row& row) { images.push_back(row.bytes(0)); });
   return images;
 }
 
@@ -60,8 +60,8 @@ Lines WindowTest::fieldsUnderRights() {
   return offeredInSecurityWindow("?Insert:4", "?KVXCMP:NOMBRECAMPO");
 }
 
-Lines WindowTest::offeredInSecurityWindow(const std::string& insertButton,
-                                          const std::string& dropList) {
+Lines WindowTest::offeredInSecurityWindow(
+    const std::string& insertButton, const std::string& dropList) {
   user.key(key::Alt + key::F12);
   user.answer("?Yes");
   Lines names;

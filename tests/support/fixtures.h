@@ -30,11 +30,11 @@ class WindowTest : public DatabaseTest {
   /// only; "" lets the user in with a rights sum of 0, and "-" keeps the user out.
   static void setRights(const std::string& procedure, const std::string& letters);
   /// `effect` is SCCNOEJEC and SCCVER: "1O" hides, "1D" disables, "2D" disables when changing.
-  static void restrictControl(const std::string& procedure, const std::string& control,
-                              const std::string& effect);
+  static void restrictControl(
+      const std::string& procedure, const std::string& control, const std::string& effect);
   /// Sets flags of a field for every group, such as "SFCSR = 1".
-  static void restrictField(const std::string& table, const std::string& field,
-                            const std::string& flags);
+  static void restrictField(
+      const std::string& table, const std::string& field, const std::string& flags);
   static void setVariable(const std::string& name, const std::string& value);
 
   /// "table|action" for each entry of the audit log.

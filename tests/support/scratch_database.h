@@ -40,8 +40,8 @@ class ScratchDatabase {
     Schema,   ///< As `tqco4 --init` leaves it. It is opened, and its administrator signed in.
   };
 
-  explicit ScratchDatabase(sql::Dialect dialect = dialectUnderTest,
-                           Content content = Content::Schema);
+  explicit ScratchDatabase(
+      sql::Dialect dialect = dialectUnderTest, Content content = Content::Schema);
   ~ScratchDatabase();
   ScratchDatabase(const ScratchDatabase&) = delete;
   ScratchDatabase& operator=(const ScratchDatabase&) = delete;

@@ -85,8 +85,8 @@ std::optional<std::string> ScriptedUser::chooseFile(const std::vector<FileFilter
   return fileToChoose;
 }
 
-std::optional<std::string> ScriptedUser::chooseFileToSave(const std::string& /*proposed*/,
-                                                          const FileFilter& filter) {
+std::optional<std::string> ScriptedUser::chooseFileToSave(
+    const std::string& /*proposed*/, const FileFilter& filter) {
   return chooseFile({filter});
 }
 

@@ -40,8 +40,8 @@ class ScriptedUser final : private Display {
   void choose(const std::string& name, const std::string& text);
   /// Clicks the first row of a list that has a cell with this text.
   void click(const std::string& list, const std::string& cell);
-  void clickHeader(const std::string& list, const std::string& header,
-                   int mouseKey = key::MouseLeft);
+  void clickHeader(
+      const std::string& list, const std::string& header, int mouseKey = key::MouseLeft);
   /// Puts the cursor on a control.
   void focus(const std::string& name);
   /// Types on the list that has the cursor.
@@ -88,8 +88,8 @@ class ScriptedUser final : private Display {
   Input waitForInput(const Screen& screen) override;
   void clear() override { screen_.clear(); }
   std::optional<std::string> chooseFile(const std::vector<FileFilter>& filters) override;
-  std::optional<std::string> chooseFileToSave(const std::string& proposed,
-                                              const FileFilter& filter) override;
+  std::optional<std::string> chooseFileToSave(
+      const std::string& proposed, const FileFilter& filter) override;
   std::string convert(const std::string& html, DocumentFormat format) override;
   bool print(const std::string& html) override;
   void copyToClipboard(const std::string& text) override { clipboard = text; }

@@ -18,11 +18,11 @@ bool leadsElsewhere(const ControlState& control) {
   return control.kind == Kind::Button && !stays;
 }
 
-void explore(ScriptedUser& user, std::vector<std::string>& seen,
-             const std::function<void()>& visit);
+void explore(
+    ScriptedUser& user, std::vector<std::string>& seen, const std::function<void()>& visit);
 
 void pressEach(ScriptedUser& user, const Lines& buttons, std::vector<std::string>& seen,
-               const std::function<void()>& visit) {
+    const std::function<void()>& visit) {
   const std::size_t depth = user.screen().size();
   for (const std::string& button : buttons) {
     if (user.screen().size() != depth || !user.canUse(button)) continue;
@@ -34,8 +34,8 @@ void pressEach(ScriptedUser& user, const Lines& buttons, std::vector<std::string
   }
 }
 
-void explore(ScriptedUser& user, std::vector<std::string>& seen,
-             const std::function<void()>& visit) {
+void explore(
+    ScriptedUser& user, std::vector<std::string>& seen, const std::function<void()>& visit) {
   if (std::find(seen.begin(), seen.end(), user.front()) != seen.end()) return;
   seen.push_back(user.front());
   visit();
@@ -47,7 +47,7 @@ void explore(ScriptedUser& user, std::vector<std::string>& seen,
     if (leadsElsewhere(control)) buttons.push_back(control.name);
   }
   std::stable_partition(buttons.begin(), buttons.end(),
-                        [](const auto& name) { return !name.starts_with("?Insert"); });
+      [](const auto& name) { return !name.starts_with("?Insert"); });
   const std::size_t depth = user.screen().size();
   pressEach(user, buttons, seen, visit);
 
@@ -88,7 +88,7 @@ void openEntry(ScriptedUser& user, const host::MenuEntry& entry) {
 }
 
 void tour(ScriptedUser& user, const host::MenuEntry& entry, std::vector<std::string>& seen,
-          const std::function<void()>& visit) {
+    const std::function<void()>& visit) {
   openEntry(user, entry);
   if (user.isOpen()) explore(user, seen, visit);
   user.quit();

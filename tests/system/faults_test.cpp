@@ -35,28 +35,28 @@ Scenario generator(const char* name, void (*generate)()) {
 
 const Scenario kScenarios[] = {
     {"Save",
-     [](ScriptedUser& user) {
-       user.open(CO4::BRWHAB);
-       user.press("?Insert:3");
-       user.enter("?HAB:HABILIDAD", "NUEV");
-       user.type("?HAB:TIPOCOMP", "T");
-     },
-     pressing("?OK")},
+        [](ScriptedUser& user) {
+          user.open(CO4::BRWHAB);
+          user.press("?Insert:3");
+          user.enter("?HAB:HABILIDAD", "NUEV");
+          user.type("?HAB:TIPOCOMP", "T");
+        },
+        pressing("?OK")},
     {"CascadingDelete",
-     [](ScriptedUser& user) {
-       user.open(TQCO4::BRWCURSP);
-       user.click("?BROWSE:1", "LIBRE");
-     },
-     pressing("?Delete:3")},
+        [](ScriptedUser& user) {
+          user.open(TQCO4::BRWCURSP);
+          user.click("?BROWSE:1", "LIBRE");
+        },
+        pressing("?Delete:3")},
     {"Rename",
-     [](ScriptedUser& user) {
-       user.open(TQCO4::BRWCURS);
-       user.press("?Change:3");
-       user.type("?CUR:CURSO", "OTRO");
-     },
-     pressing("?OK")},
+        [](ScriptedUser& user) {
+          user.open(TQCO4::BRWCURS);
+          user.press("?Change:3");
+          user.type("?CUR:CURSO", "OTRO");
+        },
+        pressing("?OK")},
     {"DeleteProgramme", [](ScriptedUser& user) { user.open(TQCO4::BRWPCR); },
-     pressing("?Button17")},
+        pressing("?Button17")},
     generator("Timetable", O_CREAHCU),
     generator("Resources", O_CREAPCRR),
     generator("Attendance", [] { O_CREAEHCU(2, 1); }),
@@ -86,8 +86,8 @@ class FailingOperation : public WindowTest, public testing::WithParamInterface<S
     startAfresh();
     GetParam().approach(user);
     Run run;
-    const Faults faults(database.location(),
-                        [&](const std::string&) { return ++run.operations == failing; });
+    const Faults faults(
+        database.location(), [&](const std::string&) { return ++run.operations == failing; });
     GetParam().act(user);
     while (user.isOpen() && user.window().isMessage) {
       const bool isQuestion = user.front().ends_with('?');
@@ -112,8 +112,8 @@ TEST_P(FailingOperation, IsReportedAndLeavesTheDataAsBeforeOrComplete) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Each, FailingOperation, testing::ValuesIn(kScenarios),
-                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(
+    Each, FailingOperation, testing::ValuesIn(kScenarios), testing::PrintToStringParamName());
 
 using Crash = WindowTest;
 
@@ -155,7 +155,7 @@ TEST_F(Crash, OfTheServerUnderAnOpenFormCostsNoTypedWork) {
   for (int attempt = 0; attempt < 2; ++attempt) {
     user.press("?OK");
     EXPECT_THAT(user.answer(),
-                HasSubstr("No se guardó el registro.\nNo se puede acceder a la base de datos."));
+        HasSubstr("No se guardó el registro.\nNo se puede acceder a la base de datos."));
   }
   ASSERT_EQ(server.tell("start").status, 0);
   user.press("?OK");

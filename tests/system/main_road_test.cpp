@@ -47,13 +47,12 @@ TEST_F(MainRoad, FromSchedulingACourseToExportingItsAttendance) {
   EXPECT_EQ(query("SELECT CURSO, count(*) FROM HCU GROUP BY CURSO"), Lines{"AUXILIOS|30"});
   EXPECT_EQ(query("SELECT RECURSO FROM PCRR ORDER BY 1"), (Lines{"BOTIQUIN", "MANIQUI"}));
   EXPECT_EQ(query("SELECT CATEGORIAAL, EMPLEADO, APELLIDO FROM EHC ORDER BY DOCTO_IDENT"),
-            (Lines{"Empleados|E0101|Álvarez Restrepo", "Solicitantes||Acosta Luna",
-                   "Beneficiarios|E0101|"}));
+      (Lines{"Empleados|E0101|Álvarez Restrepo", "Solicitantes||Acosta Luna",
+          "Beneficiarios|E0101|"}));
   EXPECT_EQ(query("SELECT count(*) FROM EHCU"), Lines{"90"});
   EXPECT_EQ(query("SELECT DOCTO_IDENT, CNSHCU FROM EHCU WHERE ASISTIO = '1' ORDER BY 1"),
-            (Lines{employee + "|00001", "71555204|00001"}));
-  EXPECT_THAT(
-      replaced(contentsOf("Tqco4_BrwEHCU.html"), "\n", ""),
+      (Lines{employee + "|00001", "71555204|00001"}));
+  EXPECT_THAT(replaced(contentsOf("Tqco4_BrwEHCU.html"), "\n", ""),
       testing::ContainsRegex("Primeros auxilios.*Álvarez Restrepo María Camila</td><td>1<.*"
                              "Acosta Luna Valentina</td><td><.*Cano Villa Esteban</td><td>1<"));
 }

@@ -21,43 +21,17 @@ class RandomUser : public WindowTest, public testing::WithParamInterface<std::si
   int below(std::size_t count) { return static_cast<int>(random_() % count); }
 
   Input anyKey() {
-    constexpr int kKeys[] = {key::Tab,
-                             key::Tab,
-                             key::Shift + key::Tab,
-                             key::Enter,
-                             key::Enter,
-                             key::Insert,
-                             key::Delete,
-                             key::Up,
-                             key::Down,
-                             key::Home,
-                             key::End,
-                             key::PageDown,
-                             key::PageUp,
-                             key::Escape,
-                             key::Ctrl + key::Tab,
-                             704,
-                             734,
-                             584,
-                             key::Alt + 'I',
-                             key::Alt + 'C',
-                             key::Alt + 'A',
-                             key::Alt + 'S'};
+    constexpr int kKeys[] = {key::Tab, key::Tab, key::Shift + key::Tab, key::Enter, key::Enter,
+        key::Insert, key::Delete, key::Up, key::Down, key::Home, key::End, key::PageDown,
+        key::PageUp, key::Escape, key::Ctrl + key::Tab, 704, 734, 584, key::Alt + 'I',
+        key::Alt + 'C', key::Alt + 'A', key::Alt + 'S'};
     return {.type = Input::Type::Key, .code = anyOf(kKeys)};
   }
 
   std::string anyText() {
-    const std::string texts[] = {"",           " ",
-                                 "0",          "7",
-                                 "-3",         "12,5",
-                                 "999",        "01.02.2027",
-                                 "28.02.2027", "31.02.2027",
-                                 "09:30",      "ALTURAS",
-                                 "PREV",       "CFA",
-                                 "P001",       "05",
-                                 "TALLER",     "1102003400",
-                                 "O'Neil; --", "ñandú 😀",
-                                 "%_\\",       std::string(300, 'x')};
+    const std::string texts[] = {"", " ", "0", "7", "-3", "12,5", "999", "01.02.2027", "28.02.2027",
+        "31.02.2027", "09:30", "ALTURAS", "PREV", "CFA", "P001", "05", "TALLER", "1102003400",
+        "O'Neil; --", "ñandú 😀", "%_\\", std::string(300, 'x')};
     return anyOf(texts);
   }
 
@@ -72,11 +46,8 @@ class RandomUser : public WindowTest, public testing::WithParamInterface<std::si
     if (control.kind != Kind::List) return {Type::Edit, control.name, anyText()};
     switch (below(4)) {
       case 0:
-        return {Type::ClickHeader,
-                control.name,
-                {},
-                below(control.list.columns.size()),
-                anyOf(std::array{1, 257, 513})};
+        return {Type::ClickHeader, control.name, {}, below(control.list.columns.size()),
+            anyOf(std::array{1, 257, 513})};
       case 1:
         return {Type::Character, control.name, anyOf(std::array{" ", "a", "0", "ñ", "'"})};
       default:
@@ -110,7 +81,7 @@ TEST_P(RandomUser, MeetsNoFailureInAnyEntryWindow) {
     for (std::size_t step = 0; step < 3000 / entries.size(); ++step) {
       if (!user.isOpen()) user.open([&] { entry.open(); });
       ASSERT_THAT(user.front(),
-                  testing::Not(testing::ContainsRegex("Proceso detenido|rechazó la operación")))
+          testing::Not(testing::ContainsRegex("Proceso detenido|rechazó la operación")))
           << entry.name << ", step " << step;
       doAnything();
     }
@@ -118,8 +89,8 @@ TEST_P(RandomUser, MeetsNoFailureInAnyEntryWindow) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(MenuSection, RandomUser,
-                         testing::Range<std::size_t>(0, host::menu().size()));
+INSTANTIATE_TEST_SUITE_P(
+    MenuSection, RandomUser, testing::Range<std::size_t>(0, host::menu().size()));
 
 }  // namespace
 }  // namespace tq::test

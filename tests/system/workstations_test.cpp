@@ -43,7 +43,7 @@ TEST_F(Workstations, RegeneratingTheSameProgrammeDoubleNoRow) {
   onTwoAtOnce("regenerate-10-times");
   EXPECT_EQ(query("SELECT (SELECT count(*) FROM HCU), (SELECT count(*) FROM PCRR), (SELECT "
                   "count(*) FROM EHCU)"),
-            Lines{"200|2|400"});
+      Lines{"200|2|400"});
 }
 
 TEST_F(Workstations, DeletingAParentUnderAnOpenFormLeavesNoOrphan) {
@@ -87,18 +87,18 @@ TEST_F(Workstations, AnOrdinaryRoleWorksButCannotTouchRightsOrTheAudit) {
   user.press("?OK");
   EXPECT_THAT(user.answer(), HasSubstr("no le da permiso"));
 
-  for (const char* statement :
-       {"UPDATE KVXUSR SET GRUPO = 'X'", "DELETE FROM KVXPRO", "DELETE FROM KVXCTL",
-        "DELETE FROM KVXCMP", "UPDATE KVXARC SET ETIQUETA = ''", "UPDATE KVXLOG SET USUARIO = 'x'",
-        "DELETE FROM KVXLOG", "TRUNCATE KVXLOG", "INSERT INTO KVXLOG (USUARIO) VALUES ('tester')",
-        "DROP TABLE KVXLOG", "UPDATE EMP SET RETIRO = 'R'"}) {
+  for (const char* statement : {"UPDATE KVXUSR SET GRUPO = 'X'", "DELETE FROM KVXPRO",
+           "DELETE FROM KVXCTL", "DELETE FROM KVXCMP", "UPDATE KVXARC SET ETIQUETA = ''",
+           "UPDATE KVXLOG SET USUARIO = 'x'", "DELETE FROM KVXLOG", "TRUNCATE KVXLOG",
+           "INSERT INTO KVXLOG (USUARIO) VALUES ('tester')", "DROP TABLE KVXLOG",
+           "UPDATE EMP SET RETIRO = 'R'"}) {
     EXPECT_THAT([=] { execute(statement); },
-                testing::Throws<sql::Error>(testing::Field(&sql::Error::fault, sql::Fault::Denied)))
+        testing::Throws<sql::Error>(testing::Field(&sql::Error::fault, sql::Fault::Denied)))
         << statement;
   }
   openDatabase(database.location());
   EXPECT_EQ(query("SELECT USUARIO, ARCHIVO, ACCION FROM KVXLOG ORDER BY CNSLOG"),
-            (Lines{"ana|CUR|9", "ana|CUR|2"}));
+      (Lines{"ana|CUR|9", "ana|CUR|2"}));
 }
 
 }  // namespace

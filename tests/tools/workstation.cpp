@@ -63,10 +63,8 @@ void deleteInstitution(test::ScriptedUser& user) {
 int main(int argc, char** argv) try {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   const std::map<std::string, std::pair<void (*)(test::ScriptedUser&), int>> tasks{
-      {"regenerate", {regenerate, 1}},
-      {"regenerate-10-times", {regenerate, 10}},
-      {"raise-weight-25-times", {raiseWeight, 25}},
-      {"delete-institution", {deleteInstitution, 1}}};
+      {"regenerate", {regenerate, 1}}, {"regenerate-10-times", {regenerate, 10}},
+      {"raise-weight-25-times", {raiseWeight, 25}}, {"delete-institution", {deleteInstitution, 1}}};
   openDatabase(arguments.at(0));
   signIn();
 

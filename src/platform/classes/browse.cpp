@@ -65,7 +65,7 @@ Browse::Browse(BrowseWindow& window, std::string name, Table& table)
       window_(window),
       view_{table},
       cursor_(view_, {[this](const Record& record) { return present(record); },
-                      [this](const Record& record) { return positionOf(record); }}) {
+                         [this](const Record& record) { return positionOf(record); }}) {
   control.node().takeInput = [this](const Input& input) { return takeInput(input); };
   control.node().publish = [this](ControlState& state) { publish(state.list); };
   selectButton.onPress([this] { window_.close(Response::Completed); }).enabledWhen([this] {
@@ -205,8 +205,8 @@ std::optional<SortTerm> Browse::termFor(const Field& field) const {
     if (!each.inView || field.table() != &each.key->table()) continue;
     std::vector<std::string> tests;
     for (std::size_t index = 0; index < each.codes.size(); ++index) {
-      tests.push_back("J." + each.key->components()[index]->column() + " = A." +
-                      each.codes[index]->column());
+      tests.push_back(
+          "J." + each.key->components()[index]->column() + " = A." + each.codes[index]->column());
     }
     // The aggregate gives one row even for a code that names none, as an outer join would.
     return SortTerm{&field, "(SELECT " + field.sortExpression() + " FROM (SELECT min(J." +
@@ -220,13 +220,13 @@ std::optional<SortTerm> Browse::termFor(const Field& field) const {
 void Browse::applyOrder() {
   view_.order = headerSort_;
   for (const Field* field :
-       (headerSort_.empty() ? *order().key : view_.table.uniqueKey()).order()) {
+      (headerSort_.empty() ? *order().key : view_.table.uniqueKey()).order()) {
     if (std::none_of(view_.order.begin(), view_.order.end(), termOn(field))) {
       view_.order.push_back(*termFor(*field));
     }
   }
-  std::erase_if(view_.order,
-                [&](const SortTerm& term) { return contains(view_.rangeFields, term.field); });
+  std::erase_if(
+      view_.order, [&](const SortTerm& term) { return contains(view_.rangeFields, term.field); });
 }
 
 /// Takes the range from the parent's highlighted row. True if it has changed.
@@ -235,7 +235,7 @@ bool Browse::applyRange() {
   const Table& parent = parent_->view_.table;
   const Record key = parent_->empty() ? Record(view_.rangeFields.size())
                                       : parent.project(parent_->cursor_.highlighted()->record,
-                                                       parent.uniqueKey().components());
+                                            parent.uniqueKey().components());
   return std::exchange(view_.rangeValues, key) != key;
 }
 
@@ -462,8 +462,8 @@ bool Browse::takeKey(const Input& input) {
       window_.press(input.code == key::Insert ? insertButton : deleteButton);
       return true;
     case key::Enter:
-      window_.press(selectable_ && window_.request() == Request::Select ? selectButton
-                                                                        : changeButton);
+      window_.press(
+          selectable_ && window_.request() == Request::Select ? selectButton : changeButton);
       return true;
     default:
       return false;

@@ -20,9 +20,8 @@ Control bound(Kind kind, std::string prompt, Field& field, Picture picture) {
 
 int chosenEntry(const Control::Node& node) {
   const std::string stored = textOf(node.field->value());
-  const auto found =
-      std::find_if(node.storedChoices.begin(), node.storedChoices.end(),
-                   [&](const std::string& choice) { return sameWord(choice, stored); });
+  const auto found = std::find_if(node.storedChoices.begin(), node.storedChoices.end(),
+      [&](const std::string& choice) { return sameWord(choice, stored); });
   if (found == node.storedChoices.end()) return node.look.chosen;
   return static_cast<int>(found - node.storedChoices.begin());
 }

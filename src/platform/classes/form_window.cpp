@@ -99,7 +99,7 @@ void FormWindow::complete() {
 void FormWindow::cancel() {
   if (confirmsCancel_ && hasUnsavedWork() &&
       message("¿Desea descartar los cambios?", identity().caption, Icon::Question,
-              {Answer::Yes, Answer::No}, Answer::No) != Answer::Yes) {
+          {Answer::Yes, Answer::No}, Answer::No) != Answer::Yes) {
     return;
   }
   Window::cancel();

@@ -41,8 +41,8 @@ class QueryListVisual : public Window {
       close(Response::Completed);
     });
     footer({search, clear, closeButton.named("?Cancel").text("&Cancelar").icon("cancelar.ico"),
-            helpButton},
-           search);
+               helpButton},
+        search);
     onOpen([this] {
       attempt("No se pudieron leer las búsquedas guardadas.", [this] { listSaved(); });
       focus((*this)[examples_.front().text]);
@@ -64,8 +64,8 @@ class QueryListVisual : public Window {
     std::vector<std::string> clauses;
     for (const Example& each : examples_) {
       if (each.text.blank()) continue;
-      clauses.push_back(each.column.header + " " + each.test.text() + " «" + each.text.text() +
-                        "»");
+      clauses.push_back(
+          each.column.header + " " + each.test.text() + " «" + each.text.text() + "»");
     }
     return join(clauses, " y ");
   }
@@ -75,27 +75,26 @@ class QueryListVisual : public Window {
     Controls rows;
     for (Example& each : examples_) {
       rows.push_back(row({dropList(each.column.header + " :", each.test, join(kTests, "|")),
-                          entry("", each.text, Picture::text(each.text.width()))
-                              .status("No importan mayúsculas ni tildes")}));
+          entry("", each.text, Picture::text(each.text.width()))
+              .status("No importan mayúsculas ni tildes")}));
     }
     return group("Mostrar solo las filas en que", std::move(rows));
   }
 
   Control savedGroup() {
     const auto anyChosen = [this] { return !chosen_.blank(); };
-    return group(
-        "Búsquedas guardadas",
+    return group("Búsquedas guardadas",
         {row({savedList_.enabledWhen(anyChosen),
-              button("?Load", "Ca&rgar", "QkLoad.ico").enabledWhen(anyChosen).onPress([this] {
-                attempt("No se cargó la búsqueda.", [this] { loadChosen(); });
-              }),
-              button("?Delete", "B&orrar", "b.ico").enabledWhen(anyChosen).onPress([this] {
-                attempt("No se borró la búsqueda.", [this] { removeChosen(); });
-              })}),
-         row({entry("Guardar como :", name_, Picture::text(kNameWidth)),
-              button("?Save", "&Guardar", "A.ICO").onPress([this] {
-                attempt("No se guardó la búsqueda.", [this] { save(); });
-              })})});
+             button("?Load", "Ca&rgar", "QkLoad.ico").enabledWhen(anyChosen).onPress([this] {
+               attempt("No se cargó la búsqueda.", [this] { loadChosen(); });
+             }),
+             button("?Delete", "B&orrar", "b.ico").enabledWhen(anyChosen).onPress([this] {
+               attempt("No se borró la búsqueda.", [this] { removeChosen(); });
+             })}),
+            row({entry("Guardar como :", name_, Picture::text(kNameWidth)),
+                button("?Save", "&Guardar", "A.ICO").onPress([this] {
+                  attempt("No se guardó la búsqueda.", [this] { save(); });
+                })})});
   }
 
   void show(const Criteria& criteria) {
@@ -125,7 +124,7 @@ class QueryListVisual : public Window {
 
   void removeChosen() {
     if (message("¿Desea borrar la búsqueda «" + chosen_.text() + "»?", identity().caption,
-                Icon::Question, {Answer::Yes, Answer::No}, Answer::No) != Answer::Yes) {
+            Icon::Question, {Answer::Yes, Answer::No}, Answer::No) != Answer::Yes) {
       return;
     }
     saved_.save(chosen_.text(), {});
@@ -135,7 +134,7 @@ class QueryListVisual : public Window {
   void save() {
     if (name_.blank() || criteria().empty()) {
       message("Para guardar una búsqueda, escriba qué busca y déle un nombre.", identity().caption,
-              Icon::Information);
+          Icon::Information);
       return;
     }
     saved_.save(name_.text(), criteria());
@@ -152,8 +151,8 @@ class QueryListVisual : public Window {
 
 }  // namespace
 
-QueryListClass::QueryListClass(Window& window, Browse& list, const IniClass& settings,
-                               std::string name, ErrorClass& errors)
+QueryListClass::QueryListClass(
+    Window& window, Browse& list, const IniClass& settings, std::string name, ErrorClass& errors)
     : queryButton(button("?Query", "&Buscar", "QkQBE.ico").onPress([this] { ask(); })),
       window_(window),
       list_(list),

@@ -10,8 +10,8 @@ namespace tq {
 class QueryListClass {
  public:
   /// Saved queries go into the section `name` of the settings file.
-  QueryListClass(Window& window, Browse& list, const IniClass& settings, std::string name,
-                 ErrorClass& errors);
+  QueryListClass(
+      Window& window, Browse& list, const IniClass& settings, std::string name, ErrorClass& errors);
   QueryListClass(const QueryListClass&) = delete;
   QueryListClass& operator=(const QueryListClass&) = delete;
 

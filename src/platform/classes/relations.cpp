@@ -12,12 +12,12 @@ using Rule = Relation::Rule;
 
 /// A blank code never refers to anything.
 bool namesNothing(const Record& key) {
-  return std::all_of(key.begin(), key.end(),
-                     [](const Value& part) { return isBlank(textOf(part)); });
+  return std::all_of(
+      key.begin(), key.end(), [](const Value& part) { return isBlank(textOf(part)); });
 }
 
 sql::Statement& appendPairs(sql::Statement& statement, const char* lead, const char* separator,
-                            const Fields& fields, const Record& values) {
+    const Fields& fields, const Record& values) {
   for (std::size_t index = 0; index < fields.size(); ++index) {
     statement << (index == 0 ? lead : separator) << fields[index]->column() << " = ";
     statement.bind(values[index]);
@@ -58,8 +58,8 @@ Fields counterparts(const Relation& relation, const Fields& renamed) {
   return fields;
 }
 
-void renameChildren(const Table& table, const Fields& renamed, const Record& from,
-                    const Record& to) {
+void renameChildren(
+    const Table& table, const Fields& renamed, const Record& from, const Record& to) {
   for (const Relation* relation : table.children()) {
     const Fields fields = counterparts(*relation, renamed);
     if (fields.empty()) continue;

@@ -52,9 +52,8 @@ void RowCursor::highlight(int index) {
 }
 
 int RowCursor::highlightedIndex() const {
-  const auto found = std::find_if(rows_.begin(), rows_.end(), [&](const Row& row) {
-    return row.shown->id == highlighted_->shown->id;
-  });
+  const auto found = std::find_if(rows_.begin(), rows_.end(),
+      [&](const Row& row) { return row.shown->id == highlighted_->shown->id; });
   return found == rows_.end() ? -1 : static_cast<int>(found - rows_.begin());
 }
 

@@ -65,12 +65,12 @@ std::string definitionOf(const Table& table, sql::Dialect dialect) {
   };
   const auto covered = [&](const Fields& fields) {
     return std::any_of(indexed.begin(), indexed.end(),
-                       [&](const Fields& other) { return beginsWith(other, fields); });
+        [&](const Fields& other) { return beginsWith(other, fields); });
   };
 
   for (const Field* field : table.fields()) {
-    members.push_back(field->column() + " " + typeOf(*field, dialect) +
-                      (field->neverNull() ? " NOT NULL" : ""));
+    members.push_back(
+        field->column() + " " + typeOf(*field, dialect) + (field->neverNull() ? " NOT NULL" : ""));
   }
   for (const Key* key : table.keys()) {
     if (covered(key->order())) continue;
@@ -90,7 +90,7 @@ std::string definitionOf(const Table& table, sql::Dialect dialect) {
     }
     if (!covered(relation->fields)) {
       index("INDEX", name + "_" + parent.sqlName(),
-            columnsOf(indexed.emplace_back(relation->fields)));
+          columnsOf(indexed.emplace_back(relation->fields)));
     }
   }
   for (const FilterIndex* filter : table.filterIndexes()) {

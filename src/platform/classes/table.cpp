@@ -267,8 +267,8 @@ void Table::erase(const Record& record) const {
 void Table::passThrough(const std::string& statement) {
   unread_.clear();
   try {
-    sql::connection().runText(statement,
-                              [&](const sql::Row& row) { unread_.push_back(recordOf(row)); });
+    sql::connection().runText(
+        statement, [&](const sql::Row& row) { unread_.push_back(recordOf(row)); });
   } catch (sql::Error& error) {
     unread_.clear();
     error.table = label();

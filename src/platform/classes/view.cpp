@@ -22,8 +22,8 @@ void append(sql::Statement& query, const Criterion& criterion) {
 }
 
 /// The rows that share the position's first `shared` terms and lie beyond it in the next.
-sql::Statement stretch(const View& view, const Record& position, std::size_t shared, bool forwards,
-                       bool inclusive) {
+sql::Statement stretch(
+    const View& view, const Record& position, std::size_t shared, bool forwards, bool inclusive) {
   sql::Statement query(view.table.select());
   const char* conjunction = " WHERE ";
   const auto condition = [&]() -> sql::Statement& {

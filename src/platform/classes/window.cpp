@@ -32,7 +32,7 @@ int distance(const Node& from, const Node& to) {
 
 int indexIn(const Controls& controls, const Node& node) {
   const auto found = std::find_if(controls.begin(), controls.end(),
-                                  [&](const Control& control) { return &control.node() == &node; });
+      [&](const Control& control) { return &control.node() == &node; });
   return static_cast<int>(found - controls.begin());
 }
 
@@ -138,11 +138,11 @@ void Window::loop() {
 
 bool Window::confirmsDelete() const {
   return message("¿Desea borrar este registro?", identity_.caption, Icon::Question,
-                 {Answer::Yes, Answer::No}, Answer::No) == Answer::Yes;
+             {Answer::Yes, Answer::No}, Answer::No) == Answer::Yes;
 }
 
-bool Window::attempt(const std::string& outcome, const std::function<void()>& work,
-                     const Table* table) {
+bool Window::attempt(
+    const std::string& outcome, const std::function<void()>& work, const Table* table) {
   try {
     work();
     return true;
@@ -200,7 +200,7 @@ void Window::take(const Input& input) {
     choose(control, input.number);
   } else if (leaveFor(control) && input.type == Type::Edit && !node.look.readOnly) {
     node.typed = cut(node.look.capitals ? upper(input.text) : input.text,
-                     node.picture->type() == Picture::Type::Text ? node.look.width : 40);
+        node.picture->type() == Picture::Type::Text ? node.look.width : 40);
   }
 }
 
@@ -256,11 +256,11 @@ bool Window::accept(const Control& control) {
   touch();
   if (!store(control)) {
     message("«" + trim(*node.typed) + "» no es un valor válido.|" + node.picture->expectation(),
-            titleOf(control), Icon::Exclamation);
+        titleOf(control), Icon::Exclamation);
     return false;
   }
-  if (!std::all_of(node.checks.begin(), node.checks.end(),
-                   [](const auto& rule) { return rule(); })) {
+  if (!std::all_of(
+          node.checks.begin(), node.checks.end(), [](const auto& rule) { return rule(); })) {
     return false;
   }
   control.settle();

@@ -75,8 +75,8 @@ class Window {
   bool confirmsDelete() const;
 
   /// Runs `work`. If it fails, tells the user `outcome` and why, and answers false.
-  bool attempt(const std::string& outcome, const std::function<void()>& work,
-               const Table* table = nullptr);
+  bool attempt(
+      const std::string& outcome, const std::function<void()>& work, const Table* table = nullptr);
 
  protected:
   // The steps of run(), in their order.

@@ -62,12 +62,11 @@ thread_local KvxcmpTable KVXCMP({"KVXCMP", "derechos sobre campos"});
 thread_local KvxlogTable KVXLOG({"KVXLOG", "auditoría"});
 
 std::vector<Table*> allTables() {
-  return {&MTD,  &VSV,    &DEP,    &CIU,    &DTR,    &DTS,    &DTX,   &EMP,  &SOL,  &AXT,
-          &FSV,  &CPR,    &CHQ,    &OID,    &POHA,   &EOH,    &WDUM,  &RFM,  &DEE,  &EPR,
-          &EPRX, &PFE,    &ITT,    &AUL,    &TET,    &MND,    &A_MND, &MNDC, &HABT, &HAB,
-          &CUR,  &CHA,    &CURR,   &PGC,    &PGH,    &PCR,    &HCU,   &PCRR, &IDD,  &CEVO,
-          &CEVP, &CEVV,   &HEVQ,   &CURN,   &EHC,    &EHCU,   &EHCV,  &EOHV, &EHA,  &ESR,
-          &ESRC, &KVXUSR, &KVXPRO, &KVXCTL, &KVXARC, &KVXCMP, &KVXLOG};
+  return {&MTD, &VSV, &DEP, &CIU, &DTR, &DTS, &DTX, &EMP, &SOL, &AXT, &FSV, &CPR, &CHQ, &OID, &POHA,
+      &EOH, &WDUM, &RFM, &DEE, &EPR, &EPRX, &PFE, &ITT, &AUL, &TET, &MND, &A_MND, &MNDC, &HABT,
+      &HAB, &CUR, &CHA, &CURR, &PGC, &PGH, &PCR, &HCU, &PCRR, &IDD, &CEVO, &CEVP, &CEVV, &HEVQ,
+      &CURN, &EHC, &EHCU, &EHCV, &EOHV, &EHA, &ESR, &ESRC, &KVXUSR, &KVXPRO, &KVXCTL, &KVXARC,
+      &KVXCMP, &KVXLOG};
 }
 
 }  // namespace tq

@@ -21,8 +21,8 @@ Day O_CALENDAR(Day date) {
   accept.onPress([&] { window.close(Response::Completed); });
   window.layout({month.status("Flechas: día. Re Pág y Av Pág: mes.")});
   window.footer({button("?Today", "&Hoy").onPress([&] { marked = today(); }), accept,
-                 window.closeButton.named("?Cancel").text("&Cancelar").icon("cancelar.ico")},
-                accept);
+                    window.closeButton.named("?Cancel").text("&Cancelar").icon("cancelar.ico")},
+      accept);
   return window.run() == Response::Completed ? static_cast<Day>(marked) : date;
 }
 

@@ -53,8 +53,8 @@ std::string printable(std::string text) {
   return clip(text);
 }
 
-Listing listingOf(const QHL5& columns, const QDAT& rows, const Q5& options,
-                  const std::string& title) {
+Listing listingOf(
+    const QHL5& columns, const QDAT& rows, const Q5& options, const std::string& title) {
   Listing listing{printable(title), {}, {}, std::vector<Listing::Line>(rows.size())};
   for (const ExportColumn& column : columns) {
     if (column.NOMBRE == kNotExported ||
@@ -87,33 +87,32 @@ class ExportWindow : public Window {
 
     const Control file = entry("Archivo :", file_, Picture::text(file_.width())).required();
     layout({sheet("?CURRENTTAB",
-                  {tab("Exportación",
-                       {
-                           group("Datos", {display("Título :", title_ = listing_.title, "@s100"),
-                                           display("Columnas :", columnTitles_, "@s100"),
-                                           display("Filas :", rowCount_, "@s10")}),
-                           group("Destino", {dropList("Formato :", format_, join(titles, "|"))
-                                                 .tip("Formato en que se exporta")
-                                                 .onAccept([this] { matchExtension(); }),
-                                             row({file.tip("Carpeta y nombre del archivo"),
-                                                  lookupButton("?LookupFile")
-                                                      .tip("Elegir el archivo")
-                                                      .serves(file)
-                                                      .onPress([this] { browse(); })})
-                                                 .enabledWhen([this] {
-                                                   return output().format != Format::Printer;
-                                                 })}),
-                       })})});
+        {tab("Exportación",
+            {
+                group("Datos", {display("Título :", title_ = listing_.title, "@s100"),
+                                   display("Columnas :", columnTitles_, "@s100"),
+                                   display("Filas :", rowCount_, "@s10")}),
+                group("Destino",
+                    {dropList("Formato :", format_, join(titles, "|"))
+                            .tip("Formato en que se exporta")
+                            .onAccept([this] { matchExtension(); }),
+                        row({file.tip("Carpeta y nombre del archivo"),
+                                lookupButton("?LookupFile")
+                                    .tip("Elegir el archivo")
+                                    .serves(file)
+                                    .onPress([this] { browse(); })})
+                            .enabledWhen([this] { return output().format != Format::Printer; })}),
+            })})});
     const Control go = button("?OK", "E&xportar", "export.ico").onPress([this] { send(); });
     footer({go, closeButton.named("?Cancel").text("&Cancelar").icon("cancelar.ico"),
-            helpButton.onPress([this] { showHelp(identity().help); })},
-           go);
+               helpButton.onPress([this] { showHelp(identity().help); })},
+        go);
   }
 
  private:
   const Output& output() const {
     return *std::find_if(outputs_.begin(), outputs_.end(),
-                         [this](const Output& each) { return format_ == each.title; });
+        [this](const Output& each) { return format_ == each.title; });
   }
 
   /// An extension of the user's own is left alone.
@@ -147,8 +146,8 @@ class ExportWindow : public Window {
     if (std::error_code unreadable;
         fs::is_regular_file(path, unreadable) &&
         message("El archivo ya existe:|" + path.string() + "||¿Desea reemplazarlo?",
-                identity().caption, Icon::Question, {Answer::Yes, Answer::No},
-                Answer::No) != Answer::Yes) {
+            identity().caption, Icon::Question, {Answer::Yes, Answer::No},
+            Answer::No) != Answer::Yes) {
       return false;
     }
     replaceFile(path, [this](const fs::path& draft) { write(draft); });
@@ -191,7 +190,7 @@ class ExportWindow : public Window {
 }  // namespace tq
 
 void KVX55::WINEXPEXCEL(const tq::QHL5& columns, const tq::QDAT& rows, const tq::Q5& options,
-                        std::int16_t /*number*/, const std::string& title, std::uint8_t /*flag*/,
-                        std::uint8_t /*optionalFlag*/, const std::string& defaultPath) {
+    std::int16_t /*number*/, const std::string& title, std::uint8_t /*flag*/,
+    std::uint8_t /*optionalFlag*/, const std::string& defaultPath) {
   tq::ExportWindow(tq::listingOf(columns, rows, options, title), options, defaultPath).run();
 }

@@ -30,7 +30,7 @@ namespace KVX55 {
 
 /// Lets the user send rows to a file or a printer. `defaultPath` has no extension.
 void WINEXPEXCEL(const tq::QHL5& columns, const tq::QDAT& rows, const tq::Q5& options,
-                 std::int16_t number, const std::string& title, std::uint8_t flag,
-                 std::uint8_t optionalFlag = 0, const std::string& defaultPath = {});
+    std::int16_t number, const std::string& title, std::uint8_t flag, std::uint8_t optionalFlag = 0,
+    const std::string& defaultPath = {});
 
 }  // namespace KVX55

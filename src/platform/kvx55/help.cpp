@@ -52,7 +52,7 @@ void showHelp(const std::string& identifier) {
 }
 
 void O_TRAERTF(const std::string& topicName, const std::string& /*application*/,
-               const std::string& /*library*/, const std::string& /*procedure*/) {
+    const std::string& /*library*/, const std::string& /*procedure*/) {
   showHelp(topicName);
 }
 

@@ -22,6 +22,6 @@ void showHelp(const std::string& identifier);
 
 /// Shows the topic of a procedure.
 void O_TRAERTF(const std::string& topicName, const std::string& application,
-               const std::string& library, const std::string& procedure);
+    const std::string& library, const std::string& procedure);
 
 }  // namespace tq

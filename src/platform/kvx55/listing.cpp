@@ -12,7 +12,7 @@ namespace {
 
 std::string markupOf(std::string text) {
   for (const auto& [sign, entity] :
-       {std::pair{"&", "&amp;"}, {"<", "&lt;"}, {">", "&gt;"}, {"\"", "&quot;"}}) {
+      {std::pair{"&", "&amp;"}, {"<", "&lt;"}, {">", "&gt;"}, {"\"", "&quot;"}}) {
     text = replaced(text, sign, entity);
   }
   return text;

@@ -54,8 +54,8 @@ bool signIn() {
   return known;
 }
 
-bool O_VERIFI(const std::string& user, const std::string& application,
-              const std::string& procedure) {
+bool O_VERIFI(
+    const std::string& user, const std::string& application, const std::string& procedure) {
   const Turn turn;
   KVX::A_ADI = KVX::A_MOD = KVX::A_BOR = KVX::A_VERONLY = 0;
   if (!KVXUSR.KVXUSRLLAVE.read(user)) return false;
@@ -84,7 +84,7 @@ std::string LEERSPR(const std::string& application, const std::string& procedure
 }
 
 std::string LEERSCC(const std::string& application, const std::string& procedure,
-                    const std::string& control, const std::string& group) {
+    const std::string& control, const std::string& group) {
   KVXCTL.KVXCTLLLAVE.read(application, procedure, control, group);
   return padded(KVXCTL.SCCNOEJEC, 1) + padded(KVXCTL.SCCVER, 1);
 }
@@ -101,7 +101,7 @@ std::string LEERSFC(const std::string& table, const std::string& field, const st
 }
 
 void MAKELOG(const std::string& tag, const std::string& table, const std::string& image,
-             std::uint8_t action, const std::string& user, Day day, TimeOfDay time) {
+    std::uint8_t action, const std::string& user, Day day, TimeOfDay time) {
   KVXLOG.ETIQUETA = clip(tag);
   KVXLOG.ARCHIVO = table;
   KVXLOG.IMAGEN.set(Bytes{image});

@@ -26,15 +26,15 @@ void foundSecurity();
 bool signIn();
 
 /// Whether a user may open a procedure. Leaves the four right flags.
-bool O_VERIFI(const std::string& user, const std::string& application,
-              const std::string& procedure);
+bool O_VERIFI(
+    const std::string& user, const std::string& application, const std::string& procedure);
 
 /// "1" if the procedure has rights per control.
 std::string LEERSPR(const std::string& application, const std::string& procedure);
 
 /// SCCNOEJEC and SCCVER of one control.
 std::string LEERSCC(const std::string& application, const std::string& procedure,
-                    const std::string& control, const std::string& group);
+    const std::string& control, const std::string& group);
 
 /// A table's audit tag in 18 characters, then SFLSEGC, SFLSEGU and SFLSEGT.
 std::string LEERSFL(const std::string& table, std::uint8_t flag);
@@ -43,7 +43,7 @@ std::string LEERSFL(const std::string& table, std::uint8_t flag);
 std::string LEERSFC(const std::string& table, const std::string& field, const std::string& group);
 
 void MAKELOG(const std::string& tag, const std::string& table, const std::string& image,
-             std::uint8_t action, const std::string& user, Day day, TimeOfDay time);
+    std::uint8_t action, const std::string& user, Day day, TimeOfDay time);
 
 struct ControlEntry {
   std::string NOMBRECONTROL;

@@ -12,8 +12,8 @@ namespace {
 void edit(
     Table& table, const std::string& caption, Controls controls,
     const std::function<bool()>& beforeSave = [] { return true; }) {
-  FormWindow form(table,
-                  {.id = "KVX045:Frm" + table.label(), .caption = caption, .mnemonics = true});
+  FormWindow form(
+      table, {.id = "KVX045:Frm" + table.label(), .caption = caption, .mnemonics = true});
   form.setErrors(sharedErrors());
   form.tab("General", std::move(controls));
   form.footer({form.okButton, form.closeButton}, form.okButton);
@@ -27,14 +27,14 @@ Control groupEntry(Text& field) {
 
 void editWindowRight() {
   edit(KVXPRO, "Derechos sobre la ventana",
-       {
-           groupEntry(KVXPRO.GRUPO).required(),
-           checkBox("Puede abrirla", KVXPRO.ACCESO),
-           checkBox("Puede insertar", KVXPRO.A_ADI),
-           checkBox("Puede cambiar", KVXPRO.A_MOD),
-           checkBox("Puede borrar", KVXPRO.A_BOR),
-           checkBox("Solo consulta", KVXPRO.A_VERONLY),
-       });
+      {
+          groupEntry(KVXPRO.GRUPO).required(),
+          checkBox("Puede abrirla", KVXPRO.ACCESO),
+          checkBox("Puede insertar", KVXPRO.A_ADI),
+          checkBox("Puede cambiar", KVXPRO.A_MOD),
+          checkBox("Puede borrar", KVXPRO.A_BOR),
+          checkBox("Solo consulta", KVXPRO.A_VERONLY),
+      });
 }
 
 /// The pair SCCNOEJEC and SCCVER in words.
@@ -47,41 +47,41 @@ void editControlRight(const std::string& controlNames) {
   Text effect("LOC:EFECTO", 22);
   effect = controlEffect();
   edit(KVXCTL, "Derechos sobre un control",
-       {
-           dropList("Control :", KVXCTL.NOMBRECONTROL, controlNames).required(),
-           groupEntry(KVXCTL.GRUPO).required(),
-           dropList("Efecto :", effect, "Oculto|Desactivado|Desactivado al cambiar").required(),
-       },
-       [&] {
-         KVXCTL.SCCNOEJEC = effect == "Desactivado al cambiar" ? "2" : "1";
-         KVXCTL.SCCVER = effect == "Oculto" ? "O" : "D";
-         return true;
-       });
+      {
+          dropList("Control :", KVXCTL.NOMBRECONTROL, controlNames).required(),
+          groupEntry(KVXCTL.GRUPO).required(),
+          dropList("Efecto :", effect, "Oculto|Desactivado|Desactivado al cambiar").required(),
+      },
+      [&] {
+        KVXCTL.SCCNOEJEC = effect == "Desactivado al cambiar" ? "2" : "1";
+        KVXCTL.SCCVER = effect == "Oculto" ? "O" : "D";
+        return true;
+      });
 }
 
 void editTableRight() {
   edit(KVXARC, "Seguridad de la tabla",
-       {
-           entry("Etiqueta de auditoría :", KVXARC.ETIQUETA, "@s18")
-               .status("En blanco, la tabla no se audita"),
-           checkBox("Aplicar los derechos sobre campos", KVXARC.SFLSEGC),
-           checkBox("Los derechos dependen del grupo", KVXARC.SFLSEGU),
-           checkBox("Cerrar a todos los formularios de la tabla", KVXARC.SFLSEGT),
-       });
+      {
+          entry("Etiqueta de auditoría :", KVXARC.ETIQUETA, "@s18")
+              .status("En blanco, la tabla no se audita"),
+          checkBox("Aplicar los derechos sobre campos", KVXARC.SFLSEGC),
+          checkBox("Los derechos dependen del grupo", KVXARC.SFLSEGU),
+          checkBox("Cerrar a todos los formularios de la tabla", KVXARC.SFLSEGT),
+      });
 }
 
 void editFieldRight(const std::string& fieldNames) {
   edit(KVXCMP, "Derechos sobre un campo",
-       {
-           dropList("Campo :", KVXCMP.NOMBRECAMPO, fieldNames).required(),
-           groupEntry(KVXCMP.GRUPO).status("En blanco, si los derechos no dependen del grupo"),
-           entry("Rótulo :", KVXCMP.SFCPROMPT, "@s20").status("En blanco, conserva el suyo"),
-           checkBox("Oculto", KVXCMP.SFCNV),
-           checkBox("Desactivado", KVXCMP.SFCNC),
-           checkBox("Desactivado al cambiar", KVXCMP.SFCNM),
-           checkBox("Opcional", KVXCMP.SFCNR),
-           checkBox("Obligatorio", KVXCMP.SFCSR),
-       });
+      {
+          dropList("Campo :", KVXCMP.NOMBRECAMPO, fieldNames).required(),
+          groupEntry(KVXCMP.GRUPO).status("En blanco, si los derechos no dependen del grupo"),
+          entry("Rótulo :", KVXCMP.SFCPROMPT, "@s20").status("En blanco, conserva el suyo"),
+          checkBox("Oculto", KVXCMP.SFCNV),
+          checkBox("Desactivado", KVXCMP.SFCNC),
+          checkBox("Desactivado al cambiar", KVXCMP.SFCNM),
+          checkBox("Opcional", KVXCMP.SFCNR),
+          checkBox("Obligatorio", KVXCMP.SFCSR),
+      });
 }
 
 Column flag(std::string header, Whole& field) {
@@ -94,14 +94,14 @@ Control windowRights(BrowseWindow& window, const std::string& procedure) {
       .limitTo(KVXPRO.PROCESO, procedure)
       .tab("Ventana", KVXPRO.KVXPROLLAVE)
       .columns({column("Grupo", KVXPRO.GRUPO, "@s4"), flag("Abre", KVXPRO.ACCESO),
-                flag("Inserta", KVXPRO.A_ADI), flag("Cambia", KVXPRO.A_MOD),
-                flag("Borra", KVXPRO.A_BOR), flag("Solo consulta", KVXPRO.A_VERONLY)})
+          flag("Inserta", KVXPRO.A_ADI), flag("Cambia", KVXPRO.A_MOD), flag("Borra", KVXPRO.A_BOR),
+          flag("Solo consulta", KVXPRO.A_VERONLY)})
       .editedBy(editWindowRight, ":1")
       .pane("?SHEET1");
 }
 
-Control controlRights(BrowseWindow& window, const std::string& procedure,
-                      const KVXQUEUECTL& controls, Text& effect) {
+Control controlRights(
+    BrowseWindow& window, const std::string& procedure, const KVXQUEUECTL& controls, Text& effect) {
   std::vector<std::string> names;
   for (const ControlEntry& control : controls) names.push_back(control.NOMBRECONTROL);
   return window.list("?Controls", KVXCTL)
@@ -110,7 +110,7 @@ Control controlRights(BrowseWindow& window, const std::string& procedure,
       .tab("Controles", KVXCTL.KVXCTLLLAVE)
       .onRow([&effect] { effect = controlEffect(); })
       .columns({column("Control", KVXCTL.NOMBRECONTROL, "@s41"),
-                column("Grupo", KVXCTL.GRUPO, "@s4"), column("Efecto", effect, "@s22")})
+          column("Grupo", KVXCTL.GRUPO, "@s4"), column("Efecto", effect, "@s22")})
       .editedBy([names] { editControlRight(join(names, "|")); }, ":2")
       .pane("?SHEET2");
 }
@@ -120,8 +120,8 @@ Control tableRights(BrowseWindow& window, const std::string& table) {
       .limitTo(KVXARC.ARCHIVO, table)
       .tab("Tabla " + table, KVXARC.KVXARCLLAVE)
       .columns({column("Auditoría", KVXARC.ETIQUETA, "@s18"),
-                flag("Derechos sobre campos", KVXARC.SFLSEGC), flag("Por grupo", KVXARC.SFLSEGU),
-                flag("Cerrada", KVXARC.SFLSEGT)})
+          flag("Derechos sobre campos", KVXARC.SFLSEGC), flag("Por grupo", KVXARC.SFLSEGU),
+          flag("Cerrada", KVXARC.SFLSEGT)})
       .editedBy(editTableRight, ":3")
       .pane("?SHEET3");
 }
@@ -133,9 +133,9 @@ Control fieldRights(BrowseWindow& window, const KVXQUEUECMP& fields) {
       .limitTo(KVXCMP.ARCHIVO, fields.front().ARCHIVO)
       .tab("Campos", KVXCMP.KVXCMPLLAVE)
       .columns({column("Campo", KVXCMP.NOMBRECAMPO, "@s41"), column("Grupo", KVXCMP.GRUPO, "@s4"),
-                column("Rótulo", KVXCMP.SFCPROMPT, "@s20"), flag("Oculto", KVXCMP.SFCNV),
-                flag("Desact.", KVXCMP.SFCNC), flag("Al cambiar", KVXCMP.SFCNM),
-                flag("Opcional", KVXCMP.SFCNR), flag("Obligatorio", KVXCMP.SFCSR)})
+          column("Rótulo", KVXCMP.SFCPROMPT, "@s20"), flag("Oculto", KVXCMP.SFCNV),
+          flag("Desact.", KVXCMP.SFCNC), flag("Al cambiar", KVXCMP.SFCNM),
+          flag("Opcional", KVXCMP.SFCNR), flag("Obligatorio", KVXCMP.SFCSR)})
       .editedBy([names] { editFieldRight(join(names, "|")); }, ":4")
       .pane("?SHEET4");
 }
@@ -148,8 +148,8 @@ void KVX045(const KVXQUEUECTL& controls, const KVXQUEUECMP& fields) {
   Text effect("LOC:EFECTO", 22);
 
   Controls parts{label("Procedimiento " + procedure),
-                 beside({windowRights(window, procedure),
-                         controlRights(window, procedure, controls, effect)})};
+      beside(
+          {windowRights(window, procedure), controlRights(window, procedure, controls, effect)})};
   if (!fields.empty()) {
     parts.push_back(
         beside({tableRights(window, fields.front().ARCHIVO), fieldRights(window, fields)}));

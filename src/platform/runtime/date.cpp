@@ -23,8 +23,8 @@ Moment systemClock() {
   std::tm local{};
   localtime_r(&seconds, &local);
   return {dayNumber({local.tm_year + 1900, local.tm_mon + 1, local.tm_mday}).value_or(0),
-          timeOfDay(local.tm_hour, local.tm_min) + local.tm_sec * 100 +
-              static_cast<TimeOfDay>(milliseconds / 10)};
+      timeOfDay(local.tm_hour, local.tm_min) + local.tm_sec * 100 +
+          static_cast<TimeOfDay>(milliseconds / 10)};
 }
 
 }  // namespace
@@ -39,7 +39,7 @@ std::optional<Day> dayNumber(CivilDate date) {
 CivilDate civilDate(Day day) {
   const chrono::year_month_day civil = kDayZero + chrono::days(day);
   return {static_cast<int>(civil.year()), static_cast<int>(static_cast<unsigned>(civil.month())),
-          static_cast<int>(static_cast<unsigned>(civil.day()))};
+      static_cast<int>(static_cast<unsigned>(civil.day()))};
 }
 
 std::uint32_t packedDate(Day day) {

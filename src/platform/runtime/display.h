@@ -31,8 +31,8 @@ class Display {
   virtual std::optional<std::string> chooseFile(const std::vector<FileFilter>& filters) = 0;
 
   /// The full path of a file to write, or nothing if the user cancels. It may exist already.
-  virtual std::optional<std::string> chooseFileToSave(const std::string& proposed,
-                                                      const FileFilter& filter) = 0;
+  virtual std::optional<std::string> chooseFileToSave(
+      const std::string& proposed, const FileFilter& filter) = 0;
 
   /// The bytes of a document that holds an HTML page. Throws std::runtime_error.
   virtual std::string convert(const std::string& html, DocumentFormat format) = 0;

@@ -27,8 +27,8 @@ namespace fs = std::filesystem;
     case EFBIG:
       throw std::runtime_error("No queda espacio para el archivo.");
     default:
-      throw std::runtime_error(std::string("No se pudo escribir el archivo: ") +
-                               std::strerror(error));
+      throw std::runtime_error(
+          std::string("No se pudo escribir el archivo: ") + std::strerror(error));
   }
 }
 

@@ -11,6 +11,6 @@ void writeBytes(const std::filesystem::path& path, std::string_view bytes);
 
 /// Has `write` fill a draft beside `path`, and only then puts the draft in its place.
 void replaceFile(const std::filesystem::path& path,
-                 const std::function<void(const std::filesystem::path& draft)>& write);
+    const std::function<void(const std::filesystem::path& draft)>& write);
 
 }  // namespace tq

@@ -15,17 +15,13 @@ struct AnswerButton {
 };
 
 const AnswerButton& buttonOf(Answer answer) {
-  static constexpr std::array<AnswerButton, 6> kButtons{{{"?OK", "&Aceptar"},
-                                                         {"?Yes", "&Sí"},
-                                                         {"?No", "&No"},
-                                                         {"?Cancel", "&Cancelar"},
-                                                         {"?End", "&Terminar"},
-                                                         {"?GoOn", "&Continuar"}}};
+  static constexpr std::array<AnswerButton, 6> kButtons{{{"?OK", "&Aceptar"}, {"?Yes", "&Sí"},
+      {"?No", "&No"}, {"?Cancel", "&Cancelar"}, {"?End", "&Terminar"}, {"?GoOn", "&Continuar"}}};
   return kButtons.at(static_cast<std::size_t>(answer));
 }
 
 WindowState messageWindow(const std::string& text, const std::string& caption, Icon icon,
-                          const std::vector<Answer>& buttons, Answer focused) {
+    const std::vector<Answer>& buttons, Answer focused) {
   static constexpr std::array kIcons{"information", "question", "exclamation", "stop"};
   ControlState paragraph;
   paragraph.kind = Kind::Paragraph;
@@ -58,7 +54,7 @@ bool chooses(const Input& input, Answer answer) {
 }
 
 Answer ask(const std::string& text, const std::string& caption, Icon icon,
-           const std::vector<Answer>& buttons, Answer byDefault) {
+    const std::vector<Answer>& buttons, Answer byDefault) {
   std::size_t focused = 0;
   while (focused + 1 < buttons.size() && buttons[focused] != byDefault) ++focused;
 
@@ -82,9 +78,9 @@ Answer ask(const std::string& text, const std::string& caption, Icon icon,
 }  // namespace
 
 Answer message(const std::string& text, const std::string& caption, Icon icon,
-               const std::vector<Answer>& buttons, std::optional<Answer> byDefault) {
-  return ask(replaced(text, "|", "\n"), caption, icon, buttons,
-             byDefault.value_or(buttons.front()));
+    const std::vector<Answer>& buttons, std::optional<Answer> byDefault) {
+  return ask(
+      replaced(text, "|", "\n"), caption, icon, buttons, byDefault.value_or(buttons.front()));
 }
 
 void stop(const std::string& text) {

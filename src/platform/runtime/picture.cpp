@@ -71,8 +71,8 @@ std::string formatDate(Day day, const std::string& separator) {
   if (day == 0) return {};
   if (separator.empty()) return sqlDate(day);
   const CivilDate date = civilDate(day);
-  return join({zeroFilled(date.day, 2), zeroFilled(date.month, 2), zeroFilled(date.year, 4)},
-              separator);
+  return join(
+      {zeroFilled(date.day, 2), zeroFilled(date.month, 2), zeroFilled(date.year, 4)}, separator);
 }
 
 /// A class that ends after midnight shows as 26:00 rather than as an earlier hour.
@@ -148,10 +148,9 @@ std::size_t Picture::wholeDigits() const {
 
 std::string Picture::formatNumber(double number) const {
   std::array<char, 330> digits{};  // Room for the largest double with its decimals.
-  std::string text(digits.data(),
-                   std::to_chars(digits.begin(), digits.end(), number, std::chars_format::fixed,
-                                 static_cast<int>(decimals_))
-                       .ptr);
+  std::string text(digits.data(), std::to_chars(digits.begin(), digits.end(), number,
+                                      std::chars_format::fixed, static_cast<int>(decimals_))
+                                      .ptr);
   if (text.find_first_not_of("-0.") == std::string::npos) std::erase(text, '-');
   if (zeroFilled_ && text.size() < width_) {
     text.insert(text.starts_with('-') ? 1 : 0, width_ - text.size(), '0');

@@ -42,8 +42,8 @@ class Connection {
 
   /// Runs a prepared statement, which is cached by its text. The parameters $1, $2, ... first
   /// appear in that order. Returns the number of rows that a write affected.
-  virtual std::size_t run(const std::string& statement, std::span<const Value> parameters,
-                          const RowSink& sink) = 0;
+  virtual std::size_t run(
+      const std::string& statement, std::span<const Value> parameters, const RowSink& sink) = 0;
 
   /// Runs a text of one or more statements without parameters, and does not cache it.
   virtual void runText(const std::string& statements, const RowSink& sink) = 0;

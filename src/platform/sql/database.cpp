@@ -76,7 +76,7 @@ Transaction::Transaction() : owner_(!mine.inTransaction) {
     database.runText(database.dialect() == Dialect::Sqlite
                          ? "BEGIN IMMEDIATE"
                          : "BEGIN; SELECT pg_advisory_xact_lock(hashtext('TQCO4'))",
-                     {});
+        {});
   } catch (const Error&) {
     rollBack();
     throw;

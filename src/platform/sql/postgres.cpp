@@ -52,7 +52,7 @@ class PostgresRow final : public Row {
 
   std::string_view text(int column) const override {
     return {PQgetvalue(result_, row_, column),
-            static_cast<std::size_t>(PQgetlength(result_, row_, column))};
+        static_cast<std::size_t>(PQgetlength(result_, row_, column))};
   }
 
   std::string bytes(int column) const override {
@@ -73,9 +73,8 @@ class Postgres final : public Connection {
   explicit Postgres(const std::string& url) {
     optionsOf(url);
     // What follows "dbname" overrides the URL; what precedes it is a default.
-    const std::array<const char*, 6> keywords{"connect_timeout",  "tcp_user_timeout",
-                                              "application_name", "dbname",
-                                              "client_encoding",  nullptr};
+    const std::array<const char*, 6> keywords{"connect_timeout", "tcp_user_timeout",
+        "application_name", "dbname", "client_encoding", nullptr};
     const std::array<const char*, 6> values{"10", "30000", "tqco4", url.c_str(), "UTF8", nullptr};
     connection_.reset(PQconnectdbParams(keywords.data(), values.data(), 1));
     if (!Postgres::alive())
@@ -95,7 +94,7 @@ class Postgres final : public Connection {
   bool alive() const override { return PQstatus(connection_.get()) == CONNECTION_OK; }
 
   std::size_t run(const std::string& statement, std::span<const Value> parameters,
-                  const RowSink& sink) override {
+      const RowSink& sink) override {
     const std::string& name = cached(statement);
     std::vector<std::string> texts;
     std::vector<const char*> values;
@@ -109,8 +108,8 @@ class Postgres final : public Connection {
       binary.push_back(std::holds_alternative<Bytes>(parameter) ? 1 : 0);
     }
     return take(PQexecPrepared(connection_.get(), name.c_str(), static_cast<int>(values.size()),
-                               values.data(), sizes.data(), binary.data(), 0),
-                sink);
+                    values.data(), sizes.data(), binary.data(), 0),
+        sink);
   }
 
   void runText(const std::string& statements, const RowSink& sink) override {
@@ -136,7 +135,7 @@ class Postgres final : public Connection {
       const char* state = PQresultErrorField(received, PG_DIAG_SQLSTATE);
       const char* text = PQresultErrorField(received, PG_DIAG_MESSAGE_PRIMARY);
       throw Error(alive() && state != nullptr ? faultOf(state) : Fault::Unreachable,
-                  trim(text != nullptr ? text : PQerrorMessage(connection_.get())));
+          trim(text != nullptr ? text : PQerrorMessage(connection_.get())));
     }
     for (int row = 0; sink && row < PQntuples(received); ++row) sink(PostgresRow(received, row));
     return static_cast<std::size_t>(wholeNumber(PQcmdTuples(received)));

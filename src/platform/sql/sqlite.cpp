@@ -66,8 +66,8 @@ class Sqlite final : public Connection {
     // "./" keeps a name such as ":memory:" or "file:x" an ordinary file name.
     const std::string file = path.starts_with('/') ? path : "./" + path;
     sqlite3* opened = nullptr;
-    const int code = sqlite3_open_v2(file.c_str(), &opened,
-                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int code = sqlite3_open_v2(
+        file.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     database_.reset(opened);
     if (code != SQLITE_OK) fail();
     sqlite3_busy_timeout(opened, kLockWaitMilliseconds);
@@ -86,7 +86,7 @@ class Sqlite final : public Connection {
   }
 
   std::size_t run(const std::string& statement, std::span<const Value> parameters,
-                  const RowSink& sink) override {
+      const RowSink& sink) override {
     sqlite3_stmt* prepared = cached(statement);
     const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_reset)> reset(prepared, sqlite3_reset);
     int index = 0;
@@ -105,8 +105,8 @@ class Sqlite final : public Connection {
 
  private:
   [[noreturn]] void fail() const {
-    throw Error(faultOf(sqlite3_extended_errcode(database_.get())),
-                sqlite3_errmsg(database_.get()));
+    throw Error(
+        faultOf(sqlite3_extended_errcode(database_.get())), sqlite3_errmsg(database_.get()));
   }
 
   Prepared prepare(const char* text, const char** rest) const {
@@ -124,8 +124,8 @@ class Sqlite final : public Connection {
 
   static int bind(sqlite3_stmt* statement, int index, const Value& value) {
     if (const auto* text = std::get_if<std::string>(&value)) {
-      return sqlite3_bind_text64(statement, index, text->data(), text->size(), nullptr,
-                                 SQLITE_UTF8);
+      return sqlite3_bind_text64(
+          statement, index, text->data(), text->size(), nullptr, SQLITE_UTF8);
     }
     if (const auto* bytes = std::get_if<Bytes>(&value)) {
       return sqlite3_bind_blob64(statement, index, bytes->data.data(), bytes->data.size(), nullptr);

@@ -18,7 +18,7 @@ void CO2::SLCEMP() {
           column("Retiro", EMP.RETIRO, "@s1"),
       })
       .tab("Por Documento", EMP.EMPLLAVE7,
-           {locator("Documento de Identidad :", EMP.DOCTO_IDENT, "@s20")})
+          {locator("Documento de Identidad :", EMP.DOCTO_IDENT, "@s20")})
       .tab("Por Apellido", EMP.EMPLLAVE1, {locator("Apellidos :", EMP.APELLIDO, "@s40")})
       .selectable();
   window.run();

@@ -13,8 +13,7 @@ std::string FNSQLFMT(std::string_view text) {
 }
 
 std::string LEERVSV(std::string_view identifier, std::uint8_t /*flag*/,
-                    std::string_view /*description*/, std::string_view /*type*/,
-                    std::string_view byDefault) {
+    std::string_view /*description*/, std::string_view /*type*/, std::string_view byDefault) {
   return VSV.VSVLLAVE.read(identifier) ? VSV.VALOR.text() : std::string(byDefault);
 }
 

@@ -15,7 +15,7 @@ std::string FNSQLFMT(std::string_view text);
 
 /// The value of a system variable; `byDefault` if the system has no such variable.
 std::string LEERVSV(std::string_view identifier, std::uint8_t flag, std::string_view description,
-                    std::string_view type, std::string_view byDefault);
+    std::string_view type, std::string_view byDefault);
 
 /// The code of the descriptor that a word names, whose row is left in DTR. Blank, and DTR clear,
 /// if it names none.
