@@ -204,7 +204,7 @@ void TQCO4::BRWCHACUR() {
       {.id = "TqCo4:BrwCHACUR", .caption = "Curso sus Competencias ", .help = kCompetenciesHelp});
   window.heading({row({display(CHA.CURSO, "@s20"), display(CUR.DESCRIPCION, "@s100")})});
   listCompetencies(window, "?BROWSE:1", "Por Competencia", competencyLocator())
-      .childOf(CUR, {CHA.CURSO})
+      .childOf(CUR.CURLLAVE, {CHA.CURSO})
       .selectable()
       .editedBy(CO4::FRMCHA, ":3");
   window.run();
@@ -216,7 +216,7 @@ void TQCO4::BRWCHA() {
   window.onOpen([] { HAB.HABLLAVE.read(CHA.HABILIDAD); });
   window.heading({row({display(HAB.HABILIDAD, "@s4"), display(HAB.DESCRIPCION, "@s100")})});
   window.list("?BROWSE:1", CHA)
-      .childOf(HAB, {CHA.HABILIDAD})
+      .childOf(HAB.HABLLAVE, {CHA.HABILIDAD})
       .lookUp(CUR.CURLLAVE, {CHA.CURSO})
       .columns({
           column("Curso", CHA.CURSO, "@s20"),

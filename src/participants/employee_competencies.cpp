@@ -46,10 +46,9 @@ bool mayWrite(const FullForm& form) {
 void CO4::BRWEHAO() {
   Text spare("LOC:F", 1);
   ListWindow window({.id = "Co4:BrwEHAo", .caption = "Consulta de Competencias del Empleado"});
-  window.keep(EMP);
   window.heading({employeeHeading("@s12")});
   window.list("?BROWSE:1", EHA)
-      .limitTo(EHA.DOCTO_IDENT, EMP.DOCTO_IDENT.value())
+      .childOf(EMP.EMPLLAVE7, {EHA.DOCTO_IDENT})
       .join(HAB.HABLLAVE, {EHA.HABILIDAD})
       .columns({
           column("Competencia", EHA.HABILIDAD, "@s4"),

@@ -29,11 +29,10 @@ void proposeDegree() {
 
 void CO4::BRWESR() {
   ListWindow window({.id = "Co4:BrwESR", .caption = "Estudios Realizados por Empleado"});
-  window.keep(EMP);
   window.heading({employeeHeading("@s20")});
   Browse& studies =
       window.list("?BROWSE:1", ESR)
-          .limitTo(ESR.DOCTO_IDENT, EMP.DOCTO_IDENT.value())
+          .childOf(EMP.EMPLLAVE7, {ESR.DOCTO_IDENT})
           .join(TET.TETLLAVE, {ESR.ESTUDIO})
           .lookUp(ITT.ITTLLAVE, {ESR.INSTITUCION})
           .columns({

@@ -17,24 +17,25 @@ namespace {
 struct Person {
   Category category;
   std::string_view categoryText;
-  Table& table;
+  const Key& byDocument;
   const Text& document;
   const Text& employeeCode;
 };
 
-Person employee() { return {Category::Employee, "Empleados", EMP, EMP.DOCTO_IDENT, EMP.EMPLEADO}; }
+Person employee() {
+  return {Category::Employee, "Empleados", EMP.EMPLLAVE7, EMP.DOCTO_IDENT, EMP.EMPLEADO};
+}
 
 Person applicant() {
-  return {Category::Applicant, "Solicitantes", SOL, SOL.DOCTO_IDENT, SOL.EMPLEADO};
+  return {Category::Applicant, "Solicitantes", SOL.SOLLLAVE, SOL.DOCTO_IDENT, SOL.EMPLEADO};
 }
 
 void listCourses(const WindowIdentity& identity, const Person& person, const Control& heading,
     const Procedure& form) {
   ListWindow window(identity);
-  window.keep(person.table);
   window.heading({heading});
   window.list("?BROWSE:1", EHC)
-      .limitTo(EHC.DOCTO_IDENT, person.document.value())
+      .childOf(person.byDocument, {EHC.DOCTO_IDENT})
       .lookUp(CUR.CURLLAVE, {EHC.CURSO})
       .lookUp(HAB.HABLLAVE, {EHC.HABILIDAD})
       .columns({
@@ -125,7 +126,7 @@ void completeRegistration(const Person& person) {
 void declareRegistration(FullForm& form, const Person& person, Controls groups = {}) {
   const Control place = placeGroup();
   groups.push_back(place);
-  form.keep(person.table);
+  form.keep(person.byDocument.table());
   form.tab("General",
       {
           row({entry("Curso :", EHC.CURSO, "@s20").tip("Código del Curso a matricularse"),

@@ -96,6 +96,18 @@ TEST_F(PersonRecords, PutTheirControlsAndFieldsUnderRights) {
   }
 }
 
+TEST_F(PersonRecords, PeopleWithoutADocumentDoNotShareTheRowsThatHaveNone) {
+  execute(
+      "UPDATE EMP SET DOCTO_IDENT = ''; UPDATE SOL SET DOCTO_IDENT = '';"
+      "INSERT INTO EHC (CURSO, CNSPCR) VALUES ('PROG', '1');"
+      "INSERT INTO EHA (HABILIDAD) VALUES ('H1'); INSERT INTO ESR (ESTUDIO) VALUES ('ADM')");
+  for (const auto list : {CO4::BRWEHC, TQCO4::BRWEHCS, CO4::BRWEHAO, CO4::BRWESR}) {
+    open(list);
+    EXPECT_THAT(user.rows(kList), IsEmpty()) << user.front();
+    EXPECT_FALSE(user.canUse("?Insert")) << user.front();
+  }
+}
+
 // Courses taken.
 
 TEST_F(PersonRecords, ACourseWithoutAProgrammeIsRenamedAtEverySaveAndKeepsItsCopyOfThePerson) {

@@ -117,7 +117,7 @@ Browse& Browse::childOf(Browse& parent, FieldList codes) {
   return *this;
 }
 
-Browse& Browse::childOf(Table& owner, FieldList codes) {
+Browse& Browse::childOf(const Key& owner, FieldList codes) {
   owner_ = &owner;
   view_.rangeFields = fieldsOf(codes);
   view_.rangeValues.assign(codes.size(), Null{});
@@ -285,8 +285,8 @@ void Browse::show(const std::optional<Record>& near) {
 
 void Browse::open(const Record& primed) {
   if (owner_ != nullptr) {
-    window_.keep(*owner_);
-    view_.rangeValues = valuesOf(owner_->uniqueKey().components());
+    window_.keep(owner_->table());
+    view_.rangeValues = valuesOf(owner_->components());
   }
   applyRange();
   applyOrder();

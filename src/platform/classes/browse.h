@@ -68,9 +68,9 @@ class Browse {
   Browse& limitTo(Field& field, const Value& value);
   /// Only the rows whose `codes` hold the unique key of the row highlighted in `parent`.
   Browse& childOf(Browse& parent, FieldList codes);
-  /// The same for the row that is current in `owner` once the opening steps have run; the window
+  /// The same for a key of the row that is current once the opening steps have run; the window
   /// keeps it current. A blank key names no row, so the list is then empty and takes no insert.
-  Browse& childOf(Table& owner, FieldList codes);
+  Browse& childOf(const Key& owner, FieldList codes);
   /// Only the rows that meet an SQL condition, in which the table is "A". Its literals must come
   /// from FNSQLFMT. While the window is open, follow it with reload().
   Browse& filter(std::string condition);
@@ -179,7 +179,7 @@ class Browse {
   Controls tools_;
   std::optional<Control> sheet_;
   Browse* parent_ = nullptr;
-  Table* owner_ = nullptr;
+  const Key* owner_ = nullptr;
   std::vector<Browse*> dependants_;
   Action action_;
   std::set<Request> switchedOff_;
