@@ -46,7 +46,7 @@ void primeFromProgramme() {
   EHC.INSTITUCION = PCR.INSTITUCION;
   EHC.AULA = PCR.AULA;
   EHC.FECHAREAL = PCR.FECHAINI;
-  EHC.DURACION = static_cast<double>(daysOfProgramme()) * PCR.HORSDIA;
+  if (programmeIsDated()) EHC.DURACION = static_cast<double>(daysOfProgramme()) * PCR.HORSDIA;
   EHC.PROGRAMA = PCR.PROGRAMA;
   EHC.TPPROGRAMA = PCR.TPPROGRAMA;
 }

@@ -90,8 +90,7 @@ void copyProgrammeData() {
   EHC.INSTITUCION = PCR.INSTITUCION;
   EHC.AULA = PCR.AULA;
   EHC.PROFESOR = PCR.PROFESOR;
-  const bool isDated = !PCR.FECHAINI.blank() && !PCR.FECHAFINAL.blank();
-  if (EHC.DURACION <= 0 && isDated) EHC.DURACION = daysOfProgramme();
+  if (EHC.DURACION <= 0 && programmeIsDated()) EHC.DURACION = daysOfProgramme();
 }
 
 /// CHA and PCR hold the rows highlighted in the course list or, after a typed course, the

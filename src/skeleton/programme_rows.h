@@ -13,6 +13,8 @@ inline std::string ofProgramme(const Table& table, std::string_view course = PCR
          ".CNSPCR = " + FNSQLFMT(PCR.CNSPCR);
 }
 
+inline bool programmeIsDated() { return !PCR.FECHAINI.blank() && !PCR.FECHAFINAL.blank(); }
+
 /// The first and the last day both count. 0 or less if the last is blank or comes first.
 inline int daysOfProgramme() { return PCR.FECHAFINAL - PCR.FECHAINI + 1; }
 

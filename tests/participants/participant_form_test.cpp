@@ -87,6 +87,15 @@ TEST_F(ParticipantForm, ANewEnrolmentIsCompletedFromItsProgramme) {
   EXPECT_THAT(query("SELECT * FROM EHCV"), IsEmpty());
 }
 
+TEST_F(ParticipantForm, AProgrammeThatLacksADateProposesNoDuration) {
+  for (const std::string dates :
+      {"FECHAINI = '20240401', FECHAFINAL = NULL", "FECHAINI = NULL, FECHAFINAL = '20240405'"}) {
+    execute("DELETE FROM EHC; UPDATE PCR SET " + dates);
+    enrol("10");
+    EXPECT_EQ(enrolments("DURACION"), Lines{"0"}) << dates;
+  }
+}
+
 TEST_F(ParticipantForm, EachDatumOfTheSnapshotComesFromItsOwnField) {
   std::string copies = "NOMBRE";
   for (int datum = 1; datum <= 13; ++datum) {
