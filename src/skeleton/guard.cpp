@@ -82,12 +82,17 @@ void Guard::applyFieldRight(const Control& field, const std::string& answer) con
 
   const std::string SFCPROMPT = clip(cut(answer, 20));
   if (!SFCPROMPT.empty()) field.prompt(SFCPROMPT);
-  if (window_.request() == Request::Change && isSet(SFCNM)) field.disableByRights();
-  if (isSet(SFCNV)) {
-    field.hideByRights();
-  } else if (isSet(SFCNC)) {
-    field.disableByRights();
-  } else if (isSet(SFCNR) || isSet(SFCSR)) {
+  // A button that fills the field would be a way round the right.
+  for (const Control& control : window_.controls()) {
+    if (control != field && !control.fills(field)) continue;
+    if (window_.request() == Request::Change && isSet(SFCNM)) control.disableByRights();
+    if (isSet(SFCNV)) {
+      control.hideByRights();
+    } else if (isSet(SFCNC)) {
+      control.disableByRights();
+    }
+  }
+  if (!isSet(SFCNV) && !isSet(SFCNC) && (isSet(SFCNR) || isSet(SFCSR))) {
     field.required(!isSet(SFCNR));
   }
 }

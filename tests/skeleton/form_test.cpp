@@ -211,6 +211,23 @@ TEST_F(Form, FieldRightsRenameHideDisableAndRequire) {
   EXPECT_EQ(user.response(), Response::Cancelled);
 }
 
+TEST_F(Form, AFieldRightAlsoHoldsForTheButtonThatFillsTheField) {
+  const std::tuple<const char*, Request, bool, bool> cases[] = {
+      {"SFCNM = 1", Request::Insert, true, true},
+      {"SFCNM = 1", Request::Change, true, false},
+      {"SFCNC = 1", Request::Insert, true, false},
+      {"SFCNV = 1", Request::Insert, false, false},
+  };
+  for (const auto& [right, request, seen, usable] : cases) {
+    execute("DELETE FROM KVXCMP");
+    restrictField("HAB", "?HAB:TIPOCOMP", right);
+    open(request);
+    EXPECT_EQ(user.sees("?CallLookup"), seen) << right;
+    EXPECT_EQ(user.canUse("?CallLookup"), usable) << right;
+    user.quit();
+  }
+}
+
 TEST_F(Form, ControlRightsHideOrDisable) {
   const std::tuple<const char*, Request, bool, bool> cases[] = {
       {"1d", Request::Insert, true, false}, {"1X", Request::Insert, false, false},

@@ -159,6 +159,7 @@ void Control::settle() const {
 const std::string& Control::name() const { return node_->look.name; }
 Kind Control::kind() const { return node_->look.kind; }
 Field* Control::field() const { return node_->field; }
+bool Control::fills(const Control& entry) const { return node_->served == entry.name(); }
 bool Control::isRequired() const { return node_->look.required; }
 bool Control::isHidden() const { return node_->hidden(); }
 bool Control::isAvailable() const { return !node_->hidden() && !node_->disabled(); }

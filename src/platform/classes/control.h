@@ -73,6 +73,8 @@ class Control {
   Kind kind() const;
   /// The field that the control shows, or null.
   Field* field() const;
+  /// Whether this is a button that serves `entry`.
+  bool fills(const Control& entry) const;
   bool isRequired() const;
   bool isHidden() const;
   /// Neither hidden nor disabled, though it may lie on a tab that is not chosen.
