@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include <cstdlib>
 #include <filesystem>
 #include <iomanip>
 #include <iostream>
@@ -105,6 +106,16 @@ bool create(const std::string& location, bool withSampleData) {
   });
 }
 
+/// Qt aborts the program when it finds no screen; this ends it in good order first.
+void explainMissingScreen(
+    QtMsgType type, const QMessageLogContext& /*context*/, const QString& text) {
+  if (type == QtWarningMsg) std::cerr << text.toStdString() << '\n';
+  if (type != QtFatalMsg) return;
+  std::cerr
+      << "tqco4: No se puede abrir la pantalla. Hace falta un escritorio gráfico (DISPLAY).\n";
+  std::_Exit(1);
+}
+
 int showWindows(const Options& options, const std::string& location, char* programName) {
   if (options.database) {
     openDatabase(location);
@@ -114,7 +125,9 @@ int showWindows(const Options& options, const std::string& location, char* progr
   const bool userIsKnown = signIn();
 
   int argumentCount = 1;
+  qInstallMessageHandler(explainMissingScreen);
   const QApplication application(argumentCount, &programName);
+  qInstallMessageHandler(nullptr);
   desktop::applyTheme();
   TQCO4::INIT(nullptr, nullptr);
   {

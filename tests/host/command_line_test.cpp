@@ -23,6 +23,10 @@ TEST(CommandLine, InitCreatesTheSchemaOnceAndNeverAltersAnotherVersion) {
   EXPECT_EQ(query("SELECT USUARIO, GRUPO FROM KVXUSR"), Lines{sql::connection().user() + "|ADM"});
   EXPECT_THAT(tqco4("--init" + named).output, HasSubstr("Ya tenía el esquema"));
 
+  const Outcome blind = shell("QT_QPA_PLATFORM=xcb DISPLAY= " TQCO4_PROGRAM + named);
+  EXPECT_EQ(blind.status, 1);
+  EXPECT_THAT(blind.output, HasSubstr("No se puede abrir la pantalla"));
+
   execute("UPDATE ESQUEMA SET VERSION = 99");
   for (const char* option : {"--init", ""}) {
     const Outcome outcome = tqco4(option + named);
