@@ -116,6 +116,7 @@ Editor dropListEditor(const ControlState& control, const Send& send) {
   box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   box->setMinimumWidth(130);
   box->setMaxVisibleItems(20);
+  box->setFocusPolicy(Qt::TabFocus);
   QObject::connect(box, &QComboBox::activated, [send, name = control.name](int entry) {
     send({Type::Choose, name, {}, entry});
   });
@@ -132,6 +133,7 @@ Editor dropListEditor(const ControlState& control, const Send& send) {
 
 Editor checkBoxEditor(const ControlState& control, const Send& send) {
   auto* box = new QCheckBox(qt(control.text));
+  box->setFocusPolicy(Qt::TabFocus);
   QObject::connect(box, &QCheckBox::clicked, [send, name = control.name] {
     send({Type::Press, name});
   });
@@ -169,6 +171,12 @@ Editor calendarEditor(const ControlState& control, const Send& send) {
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
   QObject::connect(calendar, &QCalendarWidget::selectionChanged, [=, name = control.name] {
     send({Type::Edit, name, calendar->selectedDate().toString(kFormat).toStdString()});
+  });
+  // The day that is marked on the page in view is the one that OK takes.
+  QObject::connect(calendar, &QCalendarWidget::currentPageChanged, [calendar](int year, int month) {
+    const QDate marked = calendar->selectedDate();
+    calendar->setSelectedDate(
+        marked.addMonths(12 * (year - marked.year()) + month - marked.month()));
   });
   QObject::connect(calendar, &QCalendarWidget::activated, [send] { send({Type::Press, "?OK"}); });
   return {calendar, [calendar](const ControlState& state) {

@@ -195,6 +195,32 @@ class ListView::Cells final : public QStyledItemDelegate {
   ListView& view_;
 };
 
+/// It spans only the rows held. Its handle, dropped at an end, asks for that end of the table.
+class ListView::RowBar final : public QScrollBar {
+ public:
+  explicit RowBar(ListView& view) : view_(view) {}
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    const bool dragged = isSliderDown() && qAbs(event->pos().y() - pressedAt_) > kRowHeight;
+    QScrollBar::mouseReleaseEvent(event);
+    const bool toFirst = event->pos().y() < kRowHeight && view_.state_.moreBefore;
+    const bool toLast = event->pos().y() > height() - kRowHeight && view_.state_.moreAfter;
+    if (!dragged || !(toFirst || toLast)) return;
+    view_.send_({Input::Type::Focus, view_.name_});
+    view_.send_({.type = Input::Type::Key, .code = toFirst ? key::Home : key::End});
+  }
+
+  void mousePressEvent(QMouseEvent* event) override {
+    pressedAt_ = event->pos().y();
+    QScrollBar::mousePressEvent(event);
+  }
+
+ private:
+  ListView& view_;
+  int pressedAt_ = 0;
+};
+
 ListView::ListView(const ControlState& control, Send send,
     std::function<const ControlState*(const std::string&)> describe)
     : name_(control.name),
@@ -205,6 +231,8 @@ ListView::ListView(const ControlState& control, Send send,
       contentWidths_(control.list.columns.size()) {
   state_.columns = control.list.columns;
   setHorizontalHeader(header_);
+  setVerticalScrollBar(new RowBar(*this));
+  setFocusPolicy(Qt::TabFocus);
   setModel(model_);
   setItemDelegate(new Cells(*this));
   setSelectionMode(NoSelection);

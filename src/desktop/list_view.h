@@ -37,6 +37,7 @@ class ListView final : public QTableView {
   class Model;
   class Header;
   class Cells;
+  class RowBar;
 
   bool isOnBox(const QPoint& point) const;
   void measureColumns();

@@ -26,7 +26,8 @@ bool isTyping(const QEvent& event) {
 
 bool isClicking(const QEvent& event) {
   return event.type() == QEvent::MouseButtonPress || event.type() == QEvent::MouseButtonRelease ||
-         event.type() == QEvent::MouseButtonDblClick || event.type() == QEvent::ContextMenu;
+         event.type() == QEvent::MouseButtonDblClick || event.type() == QEvent::ContextMenu ||
+         event.type() == QEvent::Close;
 }
 
 QString nameFilter(const FileFilter& filter) {
@@ -72,6 +73,12 @@ WindowThread::~WindowThread() {
 bool WindowThread::hasUnsavedWork() const {
   return std::any_of(
       views_.begin(), views_.end(), [](const auto& view) { return view->state().unsaved; });
+}
+
+void WindowThread::bringForward() const {
+  if (front() == nullptr) return;
+  front()->raise();
+  front()->activateWindow();
 }
 
 void WindowThread::quit() {
@@ -240,16 +247,30 @@ bool WindowThread::owns(const QWidget* window) const {
 // This filter, not Qt, makes a window modal to its caller: Qt would drop the keys that reach the
 // caller while the new window is still coming up, and those are the ones typed ahead.
 bool WindowThread::eventFilter(QObject* target, QEvent* event) {
+  const auto isTarget = [&](const auto& view) { return view.get() == target; };
+  if (event->type() == QEvent::WindowActivate && target != front() &&
+      std::any_of(views_.begin(), views_.end(), isTarget))
+    bringForward();
+
   const bool shortcut = event->type() == QEvent::ShortcutOverride;
   if (delivering_ || !target->isWidgetType() ||
       !(shortcut || isTyping(*event) || isClicking(*event)))
     return false;
   auto* widget = static_cast<QWidget*>(target);
   if (!owns(widget->window())) return false;
-  // The calendar's year box is an editor that the procedure knows nothing of.
-  if (widget->objectName() == "qt_calendar_yearedit") return false;
+  // The calendar's year box is an editor that the procedure knows nothing of, and the Enter or
+  // Escape that ends it must not go on to close the calendar.
+  if (widget->objectName() == "qt_calendar_yearedit") {
+    if (!isTyping(*event)) return false;
+    const QScopedValueRollback delivering(delivering_, true);
+    QApplication::sendEvent(widget, event);
+    event->accept();
+    return true;
+  }
 
-  event->accept();  // For a shortcut: mnemonics are the procedure's, so it comes back as a key.
+  // Only the procedure closes a window. Mnemonics are its too: an accepted shortcut comes back as a
+  // key.
+  event->setAccepted(event->type() != QEvent::Close);
   if (shortcut) return true;
   if (isBusy()) {
     held_.push_back({widget, std::unique_ptr<QEvent>(event->clone())});
@@ -271,8 +292,7 @@ void WindowThread::deliver(QWidget* target, QEvent& event) {
     if (event.type() == QEvent::MouseButtonPress) front()->noteClick(*target);
     QApplication::sendEvent(target, &event);
   } else {
-    front()->raise();
-    front()->activateWindow();
+    bringForward();
   }
 }
 

@@ -34,6 +34,7 @@ class WindowThread final : public QObject, public Display {
   bool isBusy() const { return busy_ || !held_.empty(); }
   /// The window that takes input, or null.
   WindowView* front() const { return views_.empty() ? nullptr : views_.back().get(); }
+  void bringForward() const;
   /// Closes the windows from the front backwards, without asking.
   void quit();
 

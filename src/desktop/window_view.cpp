@@ -80,6 +80,12 @@ bool isForProcedure(int code, Kind focus) {
          isAnyOf(code, {key::Up, key::Down, key::PageUp, key::PageDown});
 }
 
+/// Tabs that only report a click: the procedure may refuse to turn the page.
+class Tabs final : public QTabBar {
+  void mousePressEvent(QMouseEvent* event) override { Q_EMIT tabBarClicked(tabAt(event->pos())); }
+  void wheelEvent(QWheelEvent* /*event*/) override {}
+};
+
 }  // namespace
 
 WindowView::WindowView(std::shared_ptr<const WindowState> state, Send send, QWidget* caller)
@@ -191,7 +197,7 @@ WindowView::Part WindowView::buildSheet(const ControlState& control) {
   layout->setContentsMargins(8, 6, 8, 8);
   layout->setSpacing(8);
   auto* top = tightLayout<QHBoxLayout>(nullptr, 4);
-  auto* tabs = new QTabBar;
+  auto* tabs = new Tabs;
   tabs->setDrawBase(false);
   tabs->setUsesScrollButtons(false);
   tabs->setExpanding(false);
@@ -403,9 +409,11 @@ void WindowView::takeComposedText(QInputMethodEvent& event) {
 void WindowView::noteClick(QWidget& target) {
   for (const auto& [name, widget] : focusable_) {
     if (name == state_->focus || (widget != &target && !widget->isAncestorOf(&target))) continue;
-    const Kind kind = findControl(state_->body, name)->kind;
+    const ControlState& control = *findControl(state_->body, name);
+    const Kind kind = control.kind;
     if (kind != Kind::Entry && kind != Kind::Spin && kind != Kind::TextBox) return;
-    cursorOn_ = name;  // The click places the caret itself.
+    // In a text the click places the caret; a number is selected whole, to be typed over.
+    if (control.align != Align::Right) cursorOn_ = name;
     send_({Type::Focus, name});
   }
 }

@@ -14,6 +14,43 @@ namespace tq::host {
 using desktop::makeLabel;
 using desktop::qt;
 
+namespace {
+
+class EntryButton final : public QPushButton {
+ public:
+  /// The second click of a double click runs `clickedAgain`, and is no click of the button.
+  EntryButton(const QString& title, std::function<void()> clickedAgain)
+      : QPushButton(title), clickedAgain_(std::move(clickedAgain)) {}
+
+ protected:
+  void mouseDoubleClickEvent(QMouseEvent* /*event*/) override { clickedAgain_(); }
+
+  /// Left and Right go to the nearest entry of the next section.
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->key() != Qt::Key_Left && event->key() != Qt::Key_Right)
+      return QPushButton::keyPressEvent(event);
+    const auto offset = [this](const QWidget* other) {
+      return other->mapTo(window(), QPoint()) - mapTo(window(), QPoint());
+    };
+    const int side = event->key() == Qt::Key_Left ? -1 : 1;
+    const auto distance = [&](const QWidget* other) {
+      return std::pair(qAbs(offset(other).x()), qAbs(offset(other).y()));
+    };
+    QWidget* nearest = nullptr;
+    for (QWidget* other : window()->findChildren<QPushButton*>()) {
+      if (offset(other).x() * side > 0 &&
+          (nearest == nullptr || distance(other) < distance(nearest)))
+        nearest = other;
+    }
+    if (nearest != nullptr) nearest->setFocus();
+  }
+
+ private:
+  std::function<void()> clickedAgain_;
+};
+
+}  // namespace
+
 MainWindow::MainWindow(const std::string& user, bool userIsKnown, const std::string& database)
     : notice_(makeLabel("notice")) {
   setWindowTitle("TQCO4 · Capacitación");
@@ -44,7 +81,10 @@ QWidget* MainWindow::buildSection(const MenuSection& section) {
   layout->addWidget(title);
   layout->addSpacing(4);
   for (const MenuEntry& entry : section.entries) {
-    auto* button = new QPushButton(qt(entry.title));
+    auto* button = new EntryButton(qt(entry.title), [this] {
+      // That click has raised the menu over the window which the first one opened.
+      if (!threads_.empty()) threads_.back()->bringForward();
+    });
     button->setObjectName(qt(entry.name));
     button->setProperty("role", "entry");
     button->setAutoDefault(true);

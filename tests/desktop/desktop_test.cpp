@@ -10,11 +10,14 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QSpinBox>
+#include <QTabBar>
 #include <QTest>
 #include <QTimer>
 
 #include "desktop/theme.h"
 #include "host/main_window.h"
+#include "platform/kvx55/calendar.h"
 #include "platform/kvx55/export.h"
 #include "platform/runtime/text.h"
 #include "support/files.h"
@@ -41,6 +44,7 @@ class Desktop : public DatabaseTest {
   void settle() {
     ASSERT_TRUE(QTest::qWaitFor([this] { return !thread_->isBusy(); }, 60000));
   }
+  bool hasWindow() const { return thread_->front() != nullptr; }
   desktop::WindowView& front() const { return *thread_->front(); }
   const ControlState& control(const char* name) const {
     return *findControl(front().state().body, name);
@@ -53,6 +57,13 @@ class Desktop : public DatabaseTest {
 
   void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
     QTest::keyClick(front().windowHandle(), key, modifiers);
+    settle();
+  }
+
+  /// Through the window, as a real click comes, so that Qt moves its own focus too.
+  void click(QWidget* widget) {
+    QTest::mouseClick(widget->window()->windowHandle(), Qt::LeftButton, {},
+        widget->mapTo(widget->window(), widget->rect().center()));
     settle();
   }
 
@@ -167,6 +178,102 @@ TEST_F(Desktop, ScrollingReadsOnWithoutMovingTheHighlight) {
   press(Qt::Key_Down);
   EXPECT_EQ(highlighted(), "0001");
   EXPECT_LE(topRow(), "0001");
+}
+
+TEST_F(Desktop, DroppingTheScrollBarsHandleAtAnEndGoesToThatEndOfTheTable) {
+  std::vector<Record> rows;
+  for (int number = 0; number < 500; ++number) rows.push_back({zeroFilled(number, 4), "", 0.0});
+  HABT.add(rows);
+  open(TQCO4::BRWHABT);
+  QScrollBar* bar = list().verticalScrollBar();
+  const int bottom = bar->height();
+  for (const auto& [from, to, row] :
+      {std::tuple{10, bottom / 2, "0000"}, {bottom / 2, bottom, "TEC"}, {bottom - 10, 0, "0000"}}) {
+    QTest::mousePress(bar, Qt::LeftButton, {}, {6, from});
+    QTest::mouseMove(bar, {6, to});
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, {6, to});
+    settle();
+    EXPECT_EQ(highlighted(), row);
+  }
+}
+
+TEST_F(Desktop, TheMouseNeverShowsATabOrACursorThatTheProcedureDoesNotHave) {
+  open([] { callWith(Request::Insert, TQCO4::FRMPCR); });
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&front()));
+  auto* tabs = front().findChild<QTabBar*>();
+  QWheelEvent wheel({5, 5}, {}, {}, {0, -120}, {}, {}, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(tabs, &wheel);
+  EXPECT_EQ(tabs->currentIndex(), 0);
+
+  auto* dropList = front().findChild<QComboBox*>("?PCR:ESTADO");
+  click(dropList);
+  dropList->hidePopup();
+  EXPECT_EQ(front().focusWidget()->objectName().toStdString(), front().state().focus);
+
+  QTest::keyClicks(&front(), "NINGUNO");
+  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+  settle();
+  ASSERT_NE(&front(), tabs->window());
+  EXPECT_EQ(tabs->currentIndex(), 0);
+}
+
+TEST_F(Desktop, ANumberTypedAfterAClickReplacesTheOneShown) {
+  open(TQCO4::BRWHABT);
+  press(Qt::Key_Return);
+  click(front().findChild<QLineEdit*>("?HABT:PONDERADOR"));
+  QTest::keyClicks(&front(), "40\r");
+  settle();
+  EXPECT_EQ(query("SELECT TIPOCOMP FROM HABT WHERE PONDERADOR = 40"), Lines{"DIR"});
+}
+
+TEST_F(Desktop, TheCloseBoxWaitsItsTurnAndACallerPassesTheFocusToItsForm) {
+  open(TQCO4::BRWHABT);
+  QWidget& caller = front();
+  press(Qt::Key_Insert);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&front()));
+  caller.activateWindow();
+  QTest::qWait(20);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &front(); }));
+
+  {
+    const Turn keepsTheProcedureBusy;
+    QTest::keyClicks(&front(), "NUEVO\tTecleado\r");
+    front().close();
+  }
+  settle();
+  EXPECT_EQ(query("SELECT DESCRIPCION FROM HABT WHERE TIPOCOMP = 'NUEVO'"), Lines{"Tecleado"});
+}
+
+TEST_F(Desktop, TheCalendarsMarkedDayFollowsItsMonthAndYear) {
+  open([] { O_CALENDAR(fromSqlDate("20240131")); });
+  click(front().findChild<QWidget*>("qt_calendar_nextmonth"));
+  EXPECT_EQ(control("?Calendar").value, "20240229");
+
+  click(front().findChild<QWidget*>("qt_calendar_yearbutton"));
+  auto* year = front().findChild<QSpinBox*>();
+  year->selectAll();
+  QTest::keyClicks(year, "2031");
+  QTest::keyClick(year, Qt::Key_Return);
+  settle();
+  ASSERT_TRUE(hasWindow());
+  EXPECT_EQ(control("?Calendar").value, "20310228");
+}
+
+TEST_F(Desktop, TheMenuTakesArrowsAcrossItsColumnsAndADoubleClickOpensOneWindow) {
+  host::MainWindow program("ana", true, "prueba");
+  program.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&program));
+  for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_Left})
+    QTest::keyClick(program.windowHandle(), key);
+  QWidget* entry = program.focusWidget();
+  EXPECT_EQ(entry->objectName().toStdString(), "CO4:BRWPGC");
+
+  int opened = 0;
+  QObject::connect(
+      qobject_cast<QAbstractButton*>(entry), &QAbstractButton::clicked, [&] { ++opened; });
+  QTest::mouseDClick(
+      program.windowHandle(), Qt::LeftButton, {}, entry->mapTo(&program, QPoint(9, 9)));
+  EXPECT_EQ(opened, 1);
 }
 
 TEST_F(Desktop, ExportsADocumentAPdfAndAPrintout) {
