@@ -40,6 +40,24 @@ bool expands(const QWidget& widget) {
          widget.minimumWidth() < widget.maximumWidth();
 }
 
+/// One line of a stack: prompts go in the first column, and what they name in the second.
+void place(
+    QGridLayout& grid, int line, const ControlState& control, QLabel* prompt, QWidget* widget) {
+  if (prompt != nullptr) {
+    grid.addWidget(
+        prompt, line, 0, Qt::AlignRight | (grows(control) ? Qt::AlignTop : Qt::AlignVCenter));
+  }
+  if (prompt != nullptr || control.kind == Kind::CheckBox) {
+    auto* cell = tightLayout<QHBoxLayout>(nullptr, 0);
+    cell->addWidget(widget, control.kind == Kind::Row || expands(*widget) ? 1 : 0);
+    cell->addStretch(0);
+    grid.addLayout(cell, line, 1);
+  } else {
+    grid.addWidget(widget, line, 0, 1, 2);
+  }
+  grid.setRowStretch(line, grows(control) ? control.weight : 0);
+}
+
 int virtualKey(const QKeyEvent& event) {
   static const std::map<int, int> kKeys{{Qt::Key_Tab, key::Tab}, {Qt::Key_Backtab, key::Tab},
       {Qt::Key_Return, key::Enter}, {Qt::Key_Enter, key::Enter}, {Qt::Key_Escape, key::Escape},
@@ -143,19 +161,7 @@ WindowView::Part WindowView::buildStack(const ControlState& control) {
     // A row's first prompt lines up with those above and below it.
     QLabel* prompt =
         child.kind == Kind::Row && !part.children.empty() ? part.children[0].prompt : part.prompt;
-    if (prompt != nullptr) {
-      grid->addWidget(
-          prompt, line, 0, Qt::AlignRight | (grows(child) ? Qt::AlignTop : Qt::AlignVCenter));
-    }
-    if (prompt != nullptr || child.kind == Kind::CheckBox) {
-      auto* cell = tightLayout<QHBoxLayout>(nullptr, 0);
-      cell->addWidget(part.widget, child.kind == Kind::Row || expands(*part.widget) ? 1 : 0);
-      cell->addStretch(0);
-      grid->addLayout(cell, line, 1);
-    } else {
-      grid->addWidget(part.widget, line, 0, 1, 2);
-    }
-    grid->setRowStretch(line++, grows(child) ? child.weight : 0);
+    place(*grid, line++, child, prompt, part.widget);
   }
   if (!grows(control)) {
     // Spare height goes above the window's buttons, and below anything else.

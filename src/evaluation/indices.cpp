@@ -73,7 +73,7 @@ constexpr const char* kCodeTip = "Agrupación de Empleados";
 
 /// The rows of a catalogue; with a trade, only those that are linked to it.
 std::string rowsOf(const Catalogue& catalogue, std::string_view trade) {
-  const std::string ofKind = catalogue.kindTest + FNSQLFMT(catalogue.kind);
+  std::string ofKind = catalogue.kindTest + FNSQLFMT(catalogue.kind);
   if (isBlank(trade)) return ofKind;
   return ofKind + " AND EXISTS ( SELECT 1 FROM OID  WHERE OID.OFICIO = " + FNSQLFMT(clip(trade)) +
          " AND OID.IND_DESCR = A.IND_DESCR )  ";

@@ -38,7 +38,7 @@ Units unitsOfBudget() {
   GLO::QCL.code = clip(VERDTR(word, 0));
   GLO::QCL.perCompany = DTR.PORCOMPANIA != 0;
   if (!GLO::QCL.perCompany) return primed(DTS, QIDU0::SLCDTS);
-  const Units units = primed(DTX, QIDU0::SLCDTX);
+  Units units = primed(DTX, QIDU0::SLCDTX);
   DTX.COMPANIA = GLO::CIAUSR;
   return units;
 }

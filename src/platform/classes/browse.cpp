@@ -124,7 +124,7 @@ Browse& Browse::childOf(const Key& owner, FieldList codes) {
   return *this;
 }
 
-Browse& Browse::filter(std::string condition) {
+Browse& Browse::filter(std::string_view condition) {
   view_.filter = clip(condition);
   return *this;
 }

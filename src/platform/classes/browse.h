@@ -73,7 +73,7 @@ class Browse {
   Browse& childOf(const Key& owner, FieldList codes);
   /// Only the rows that meet an SQL condition, in which the table is "A". Its literals must come
   /// from FNSQLFMT. While the window is open, follow it with reload().
-  Browse& filter(std::string condition);
+  Browse& filter(std::string_view condition);
   /// Only the rows that pass a test which SQL cannot make.
   Browse& keepIf(std::function<bool()> test);
 

@@ -81,7 +81,7 @@ Value Field::read(const sql::Row& row, int column) const {
 
 std::string Field::sortExpression(std::string_view prefix) const {
   if (type_ == Type::Name) return foldedExpression(prefix);
-  const std::string expression = std::string(prefix) + name_;
+  std::string expression = std::string(prefix) + name_;
   if (neverNull()) return expression;
   const std::string blank = isText() ? "''" : type_ == Type::Date ? "'" + sqlDate(0) + "'" : "0";
   return "coalesce(" + expression + ", " + blank + ")";

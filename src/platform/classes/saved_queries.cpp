@@ -15,7 +15,7 @@ std::string nameIn(const std::string& key) { return key.substr(0, key.rfind('/')
 Criterion criterionOf(const std::string& key, const std::string& value, const Fields& fields) {
   const auto field = std::find_if(fields.begin(), fields.end(),
       [&](const Field* each) { return key.ends_with("/" + each->column()); });
-  const auto word = std::find_if(kTestWords.begin(), kTestWords.end(),
+  const auto* const word = std::find_if(kTestWords.begin(), kTestWords.end(),
       [&](std::string_view each) { return value.starts_with(each); });
   if (field == fields.end() || word == kTestWords.end()) {
     throw SettingsError("La búsqueda guardada está dañada.");

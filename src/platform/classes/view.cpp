@@ -10,9 +10,11 @@ namespace {
 
 void append(sql::Statement& query, const Criterion& criterion) {
   using Test = Criterion::Test;
-  std::string pattern = folded(criterion.text);
-  for (const std::string special : {"!", "%", "_"})
-    pattern = replaced(pattern, special, "!" + special);
+  std::string pattern;
+  for (const char each : folded(criterion.text)) {
+    if (each == '!' || each == '%' || each == '_') pattern += '!';
+    pattern += each;
+  }
   if (criterion.test != Test::Equals) pattern += '%';
   if (criterion.test == Test::Contains || criterion.test == Test::Lacks) pattern.insert(0, 1, '%');
 

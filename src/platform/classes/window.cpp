@@ -119,8 +119,7 @@ void Window::loop() {
   slot.show(state());
   shown();
   while (response_ == Response::None) {
-    slot.show(state());
-    const Input input = slot.waitForInput();
+    const Input input = slot.ask(state());
     notice_.clear();
     reported_ = false;
     attempt("No se pudo completar la operación.", [&] { take(input); });
@@ -288,14 +287,13 @@ bool Window::acceptAll() {
       control.settle();
     }
   }
-  for (const Control& control : all) {
-    if (control.isRequired() && control.isAvailable() && control.field()->blank()) {
-      focus(control);
-      notice_ = "Falta un dato obligatorio: " + titleOf(control);
-      return false;
-    }
-  }
-  return true;
+  const auto missing = std::find_if(all.begin(), all.end(), [](const Control& control) {
+    return control.isRequired() && control.isAvailable() && control.field()->blank();
+  });
+  if (missing == all.end()) return true;
+  focus(*missing);
+  notice_ = "Falta un dato obligatorio: " + titleOf(*missing);
+  return false;
 }
 
 /// Accepts what was typed where the cursor is, then moves it. False if it has to stay.

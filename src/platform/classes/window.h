@@ -114,7 +114,7 @@ class Window {
   WindowState state();
   void take(const Input& input);
   void takeStandardKey(int code);
-  bool store(const Control& control);
+  static bool store(const Control& control);
   bool accept(const Control& control);
   bool leaveFor(const Control& control);
   void choose(const Control& control, int entry);

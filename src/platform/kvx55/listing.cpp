@@ -2,6 +2,7 @@
 
 #include <xlsxwriter.h>
 
+#include <algorithm>
 #include <numeric>
 #include <stdexcept>
 
@@ -52,7 +53,7 @@ th { background-color: #e8ecf1; }
 <h2>)" + title + R"(</h2>
 <table width="100%" border="1" cellspacing="0" cellpadding="4">
 <thead><tr>)";
-  const int whole = std::accumulate(listing.widths.begin(), listing.widths.end(), 0);
+  const int whole = std::max(1, std::accumulate(listing.widths.begin(), listing.widths.end(), 0));
   for (std::size_t index = 0; index < listing.headers.size(); ++index) {
     page += R"(<th align="left" width=")" + std::to_string(100 * listing.widths[index] / whole) +
             "%\">" + markupOf(listing.headers[index]) + "</th>";
@@ -89,9 +90,9 @@ std::string delimitedTextOf(const Listing& listing, const std::string& delimiter
 
 // Every cell is text: none is a formula, and a document number keeps its leading zeros.
 void writeSpreadsheet(const Listing& listing, const std::string& path) {
-  const std::runtime_error failure("No se pudo escribir la hoja de cálculo.");
+  constexpr const char* kFailure = "No se pudo escribir la hoja de cálculo.";
   lxw_workbook* book = workbook_new(path.c_str());
-  if (book == nullptr) throw failure;
+  if (book == nullptr) throw std::runtime_error(kFailure);
   lxw_worksheet* sheet = workbook_add_worksheet(book, "Listado");
   lxw_format* titleLook = workbook_add_format(book);
   format_set_bold(titleLook);
@@ -104,10 +105,11 @@ void writeSpreadsheet(const Listing& listing, const std::string& path) {
   bool whole = true;
   lxw_row_t row = 0;
   const auto addLine = [&](const Listing::Line& cells, lxw_format* look) {
-    for (lxw_col_t column = 0; column < cells.size(); ++column) {
+    lxw_col_t column = 0;
+    for (const std::string& cell : cells) {
       // In this format "_x0041_" stands for a character, unless its underscore is written so too.
-      const std::string text = replaced(cells[column], "_x", "_x005F_x");
-      whole &= worksheet_write_string(sheet, row, column, text.c_str(), look) == LXW_NO_ERROR;
+      const std::string text = replaced(cell, "_x", "_x005F_x");
+      whole &= worksheet_write_string(sheet, row, column++, text.c_str(), look) == LXW_NO_ERROR;
     }
     ++row;
   };
@@ -117,12 +119,14 @@ void writeSpreadsheet(const Listing& listing, const std::string& path) {
   worksheet_freeze_panes(sheet, row, 0);
   for (const Listing::Line& cells : listing.rows) addLine(cells, nullptr);
 
-  for (lxw_col_t column = 0; column < listing.widths.size(); ++column) {
-    worksheet_set_column(sheet, column, column, listing.widths[column], nullptr);
+  lxw_col_t column = 0;
+  for (const int width : listing.widths) {
+    worksheet_set_column(sheet, column, column, width, nullptr);
+    ++column;
   }
   worksheet_fit_to_pages(sheet, 1, 0);
   worksheet_ignore_errors(sheet, LXW_IGNORE_NUMBER_STORED_AS_TEXT, "A1:XFD1048576");
-  if (workbook_close(book) != LXW_NO_ERROR || !whole) throw failure;
+  if (workbook_close(book) != LXW_NO_ERROR || !whole) throw std::runtime_error(kFailure);
 }
 
 }  // namespace tq

@@ -60,7 +60,9 @@ void ScreenSlot::show(WindowState state) const {
   screen.push_back(std::make_shared<const WindowState>(std::move(state)));
 }
 
-Input ScreenSlot::waitForInput() const {
+Input ScreenSlot::ask(WindowState state) const {
+  show(std::move(state));
+
   const Pause pause;
   return currentDisplay().waitForInput(screen);
 }

@@ -99,7 +99,8 @@ class ScreenSlot {
 
   /// What the window looks like from now on, also under the windows that it opens.
   void show(WindowState state) const;
-  Input waitForInput() const;
+  /// Shows the window so, and waits for the user.
+  Input ask(WindowState state) const;
 
  private:
   int serial_;

@@ -60,8 +60,7 @@ Answer ask(const std::string& text, const std::string& caption, Icon icon,
 
   const ScreenSlot slot;
   for (;;) {
-    slot.show(messageWindow(text, caption, icon, buttons, buttons[focused]));
-    const Input input = slot.waitForInput();
+    const Input input = slot.ask(messageWindow(text, caption, icon, buttons, buttons[focused]));
     for (const Answer answer : buttons) {
       if (chooses(input, answer)) return answer;
     }

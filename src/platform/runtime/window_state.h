@@ -31,7 +31,7 @@ enum class Kind {
   List,
 };
 
-enum class Align { Left, Right, Centre };
+enum class Align { Left, Right };
 
 struct ColumnState {
   std::string header;
