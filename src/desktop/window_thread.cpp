@@ -34,8 +34,8 @@ QString nameFilter(const FileFilter& filter) {
   return qt(filter.name + " (" + filter.pattern + ")");
 }
 
-std::optional<std::string> chosen(const QString& path) {
-  return path.isEmpty() ? std::nullopt : std::optional(path.toStdString());
+std::string chosenIn(const QFileDialog& dialog) {
+  return dialog.selectedFiles().value(0).toStdString();
 }
 
 }  // namespace
@@ -58,10 +58,6 @@ WindowThread::WindowThread(std::function<void()> procedure, Listener listener)
 }
 
 WindowThread::~WindowThread() {
-  {
-    const std::lock_guard lock(mutex_);
-    abandoned_ = true;
-  }
   quit();
   thread_.join();
   ear_.setEnabled(false);
@@ -82,6 +78,7 @@ void WindowThread::bringForward() const {
 }
 
 void WindowThread::quit() {
+  if (dialog_ != nullptr) dialog_->reject();
   const std::lock_guard lock(mutex_);
   quitting_ = true;
   changed_.notify_all();
@@ -114,59 +111,59 @@ void WindowThread::clear() {
   post([this] { closeViewsFrom(0); });
 }
 
-bool WindowThread::runOnScreen(const std::function<void()>& work) {
+void WindowThread::awaitScreen(const std::function<void()>& start) {
   const Pause pause;
-  bool done = false;
   std::unique_lock lock(mutex_);
-  if (quitting_) return false;
-  post([&] {
-    work();
-    const std::lock_guard finished(mutex_);
-    done = true;
-    changed_.notify_all();
+  awaiting_ = true;
+  post([this, &start] {
+    if (!quitting_) start();
   });
-  changed_.wait(lock, [&] { return done || abandoned_; });
-  return done;
+  changed_.wait(lock, [this] { return !awaiting_ || quitting_; });
 }
 
 std::optional<std::string> WindowThread::chooseFile(const std::vector<FileFilter>& filters) {
-  QString path;
-  runOnScreen([&] {
+  std::optional<std::string> path;
+  awaitScreen([&] {
     QStringList kinds;
     for (const FileFilter& filter : filters) kinds << nameFilter(filter);
-    path = QFileDialog::getOpenFileName(front(), {}, {}, kinds.join(";;"));
+    auto* dialog = new QFileDialog(front(), {}, {}, kinds.join(";;"));
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    openDialog(dialog, [dialog, &path] { path = chosenIn(*dialog); });
   });
-  return chosen(path);
+  return path;
 }
 
 std::optional<std::string> WindowThread::chooseFileToSave(
     const std::string& proposed, const FileFilter& filter) {
-  QString path;
-  runOnScreen([&] {
-    path = QFileDialog::getSaveFileName(
-        front(), {}, qt(proposed), nameFilter(filter), nullptr, QFileDialog::DontConfirmOverwrite);
+  std::optional<std::string> path;
+  awaitScreen([&] {
+    auto* dialog = new QFileDialog(front(), {}, qt(proposed), nameFilter(filter));
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setOption(QFileDialog::DontConfirmOverwrite);
+    openDialog(dialog, [dialog, &path] { path = chosenIn(*dialog); });
   });
-  return chosen(path);
+  return path;
 }
 
 std::string WindowThread::convert(const std::string& html, DocumentFormat format) {
-  QByteArray bytes;
-  runOnScreen(
-      [&] { bytes = format == DocumentFormat::Pdf ? pdfOf(qt(html)) : openDocumentOf(qt(html)); });
-  if (bytes.isEmpty()) throw std::runtime_error("No se pudo componer el documento.");
-  return bytes.toStdString();
+  std::string bytes;
+  awaitScreen([&] {
+    bytes = (format == DocumentFormat::Pdf ? pdfOf : openDocumentOf)(qt(html)).toStdString();
+    resume();
+  });
+  if (bytes.empty()) throw std::runtime_error("No se pudo componer el documento.");
+  return bytes;
 }
 
 bool WindowThread::print(const std::string& html) {
-  bool accepted = false;
-  bool printed = false;
-  runOnScreen([&] {
-    QPrinter printer(QPrinter::HighResolution);
-    accepted = QPrintDialog(&printer, front()).exec() == QDialog::Accepted;
-    printed = accepted && printOn(printer, qt(html));
+  std::optional<bool> printed;
+  awaitScreen([&] {
+    const auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    openDialog(new QPrintDialog(printer.get(), front()),
+        [printer, &html, &printed] { printed = printOn(*printer, qt(html)); });
   });
-  if (accepted && !printed) throw std::runtime_error("La impresora no aceptó el trabajo.");
-  return printed;
+  if (printed == false) throw std::runtime_error("La impresora no aceptó el trabajo.");
+  return printed.has_value();
 }
 
 void WindowThread::copyToClipboard(const std::string& text) {
@@ -186,6 +183,22 @@ void WindowThread::runPosted() {
   const std::deque<std::function<void()>> due = std::exchange(posted_, {});
   lock.unlock();
   for (const auto& work : due) work();
+}
+
+void WindowThread::resume() {
+  const std::lock_guard lock(mutex_);
+  awaiting_ = false;
+  changed_.notify_all();
+}
+
+void WindowThread::openDialog(QDialog* dialog, std::function<void()> accepted) {
+  dialog_ = dialog;
+  connect(dialog, &QDialog::finished, this, [this, accepted = std::move(accepted)](int result) {
+    if (result == QDialog::Accepted) accepted();
+    std::exchange(dialog_, nullptr)->deleteLater();
+    resume();
+  });
+  dialog->open();
 }
 
 void WindowThread::send(int window, Input input) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDialog>
 #include <QObject>
 #include <QPointer>
 #include <QSocketNotifier>
@@ -63,10 +64,13 @@ class WindowThread final : public QObject, public Display {
   };
 
   void post(std::function<void()> work);
-  /// Runs work that needs Qt, and waits for it as for the user. False if the thread is ending.
-  bool runOnScreen(const std::function<void()>& work);
+  /// Has Qt's thread start some work, and waits, as for the user, until `resume` or `quit`.
+  void awaitScreen(const std::function<void()>& start);
 
   void runPosted();
+  void resume();
+  /// One of Qt's own dialogs, modal to this thread's windows alone. Resumes when it closes.
+  void openDialog(QDialog* dialog, std::function<void()> accepted);
   void send(int window, Input input);
   void show(const Screen& screen, int inputsTaken);
   void closeViewsFrom(std::size_t depth);
@@ -76,6 +80,7 @@ class WindowThread final : public QObject, public Display {
   Listener listener_;
   std::vector<std::unique_ptr<WindowView>> views_;
   std::vector<QPointer<WindowView>> justClosed_;
+  QDialog* dialog_ = nullptr;
   std::deque<Held> held_;
   int inputsSent_ = 0;
   bool busy_ = true;
@@ -88,7 +93,7 @@ class WindowThread final : public QObject, public Display {
   std::deque<Addressed> inputs_;
   int inputsTaken_ = 0;
   bool quitting_ = false;
-  bool abandoned_ = false;  ///< Qt's thread is waiting in the destructor and runs nothing more.
+  bool awaiting_ = false;
 
   // The procedure's thread never calls Qt: it leaves work here and rings.
   std::mutex postedMutex_;

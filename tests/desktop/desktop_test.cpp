@@ -319,6 +319,22 @@ TEST_F(Desktop, ExportsADocumentAPdfAndAPrintout) {
   }
 }
 
+TEST_F(Desktop, AFileDialogBlocksOnlyItsCallerAndEndsWithIt) {
+  std::optional<std::string> chosen = "nothing yet";
+  auto choosing =
+      std::make_unique<desktop::WindowThread>([&] { chosen = currentDisplay().chooseFile({}); },
+          desktop::WindowThread::Listener{[] {}, [] {}});
+  ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, 60000));
+
+  open(TQCO4::BRWHABT);
+  press(Qt::Key_Down);
+  EXPECT_EQ(highlighted(), "TEC");
+
+  choosing.reset();
+  EXPECT_EQ(chosen, std::nullopt);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
 TEST_F(Desktop, ClosingTheProgramAsksBeforeTypedWorkIsLost) {
   host::MainWindow program("ana", true, "prueba");
   program.show();
