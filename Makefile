@@ -32,7 +32,8 @@ test-asan:
 	$(MAKE) test BUILD=build-asan CMAKE_OPTIONS=-DTQCO4_SANITIZE=address,undefined
 
 test-tsan:
-	$(MAKE) test BUILD=build-tsan CMAKE_OPTIONS=-DTQCO4_SANITIZE=thread
+	TSAN_OPTIONS=suppressions=$(CURDIR)/tests/tsan.supp \
+	  $(MAKE) test BUILD=build-tsan CMAKE_OPTIONS=-DTQCO4_SANITIZE=thread
 
 fuzz:
 	@scripts/install-packages fuzz
