@@ -260,15 +260,14 @@ bool WindowThread::owns(const QWidget* window) const {
 // This filter, not Qt, makes a window modal to its caller: Qt would drop the keys that reach the
 // caller while the new window is still coming up, and those are the ones typed ahead.
 bool WindowThread::eventFilter(QObject* target, QEvent* event) {
+  if (!target->isWidgetType()) return false;
   const auto isTarget = [&](const auto& view) { return view.get() == target; };
   if (event->type() == QEvent::WindowActivate && target != front() &&
       std::any_of(views_.begin(), views_.end(), isTarget))
     bringForward();
 
   const bool shortcut = event->type() == QEvent::ShortcutOverride;
-  if (delivering_ || !target->isWidgetType() ||
-      !(shortcut || isTyping(*event) || isClicking(*event)))
-    return false;
+  if (delivering_ || !(shortcut || isTyping(*event) || isClicking(*event))) return false;
   auto* widget = static_cast<QWidget*>(target);
   if (!owns(widget->window())) return false;
   // The calendar's year box is an editor that the procedure knows nothing of, and the Enter or

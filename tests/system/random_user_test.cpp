@@ -2,6 +2,7 @@
 // TQCO4_RANDOM_SEED tries other paths.
 
 #include <random>
+#include <thread>
 
 #include "host/sample_data.h"
 #include "platform/runtime/text.h"
@@ -11,8 +12,22 @@
 namespace tq::test {
 namespace {
 
-class RandomUser : public WindowTest, public testing::WithParamInterface<std::size_t> {
- protected:
+class RandomUser {
+ public:
+  /// Works through the section's entries, and fails at a window that shows `failure`.
+  void workIn(const host::MenuSection& section, std::size_t steps, const std::string& failure) {
+    for (const host::MenuEntry& entry : section.entries) {
+      for (std::size_t step = 0; step < steps / section.entries.size(); ++step) {
+        if (!user_.isOpen()) user_.open([&] { entry.open(); });
+        ASSERT_THAT(user_.front(), testing::Not(testing::ContainsRegex(failure)))
+            << entry.name << ", step " << step;
+        doAnything();
+      }
+      user_.quit();
+    }
+  }
+
+ private:
   template <class Items>
   auto anyOf(const Items& items) {
     return *std::next(std::begin(items), static_cast<long>(random_() % std::size(items)));
@@ -56,41 +71,46 @@ class RandomUser : public WindowTest, public testing::WithParamInterface<std::si
   }
 
   void doAnything() {
-    std::vector<ControlState> usable = flattened(user.window().body);
+    std::vector<ControlState> usable = flattened(user_.window().body);
     std::erase_if(usable, [&](const ControlState& control) {
-      return control.kind < Kind::Entry || control.readOnly || !user.canUse(control.name);
+      return control.kind < Kind::Entry || control.readOnly || !user_.canUse(control.name);
     });
-    user.send(below(3) == 0 ? anyKey() : anyInputFor(anyOf(usable)));
+    user_.send(below(3) == 0 ? anyKey() : anyInputFor(anyOf(usable)));
   }
 
- private:
   static unsigned seed() {
     const char* given = std::getenv("TQCO4_RANDOM_SEED");
     return given != nullptr ? static_cast<unsigned>(wholeNumber(given)) : 1;
   }
 
   std::mt19937 random_{seed()};
+  ScriptedUser user_;
+};
+
+class RandomWork : public DatabaseTest, public testing::WithParamInterface<std::size_t> {
+ protected:
+  RandomWork() {
+    setClock([] { return Moment{*dayNumber({2026, 12, 15}), 1}; });
+    host::addSampleData();
+  }
+
+ private:
   const WorkingFolder exportsGoHere_;
 };
 
-TEST_P(RandomUser, MeetsNoFailureInAnyEntryWindow) {
-  setClock([] { return Moment{*dayNumber({2026, 12, 15}), 1}; });
-  host::addSampleData();
-  const std::vector<host::MenuEntry>& entries = host::menu().at(GetParam()).entries;
-  for (const host::MenuEntry& entry : entries) {
-    for (std::size_t step = 0; step < 3000 / entries.size(); ++step) {
-      if (!user.isOpen()) user.open([&] { entry.open(); });
-      ASSERT_THAT(user.front(),
-          testing::Not(testing::ContainsRegex("Proceso detenido|rechazó la operación")))
-          << entry.name << ", step " << step;
-      doAnything();
-    }
-    user.quit();
-  }
+TEST_P(RandomWork, MeetsNoFailureInAnyEntryWindow) {
+  RandomUser().workIn(host::menu().at(GetParam()), 3000, "Proceso detenido|rechazó la operación");
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    MenuSection, RandomUser, testing::Range<std::size_t>(0, host::menu().size()));
+    MenuSection, RandomWork, testing::Range<std::size_t>(0, host::menu().size()));
+
+// A generator may rightly stop here, when another window has just removed its programme.
+TEST_F(RandomWork, GoesOnInSeveralWindowsAtOnce) {
+  std::vector<std::jthread> hands;
+  for (const host::MenuSection& section : host::menu())
+    hands.emplace_back([&] { RandomUser().workIn(section, 600, "rechazó la operación"); });
+}
 
 }  // namespace
 }  // namespace tq::test
