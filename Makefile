@@ -10,11 +10,10 @@ FUZZ_SECONDS ?= 180
 .PHONY: all run test test-asan test-tsan fuzz tidy bench screenshots format check-format clean
 
 all: $(BUILD)/build.ninja
-	@scripts/install-packages build test
 	cmake --build $(BUILD) -j $(JOBS)
 
 $(BUILD)/build.ninja:
-	@scripts/install-packages build test
+	@scripts/install-packages build
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_CXX_COMPILER_LAUNCHER=ccache $(CMAKE_OPTIONS)
 
 run: $(BUILD)/build.ninja
@@ -22,9 +21,11 @@ run: $(BUILD)/build.ninja
 	$(BUILD)/bin/tqco4 --demo
 
 test: all
+	@scripts/install-packages test
 	scripts/with-postgres ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure
 
 bench: all
+	@scripts/install-packages test
 	scripts/with-postgres $(BUILD)/bin/tqco4-bench
 
 # The same tests under AddressSanitizer with UBSan, and under ThreadSanitizer.
@@ -36,7 +37,7 @@ test-tsan:
 	  $(MAKE) test BUILD=build-tsan CMAKE_OPTIONS=-DTQCO4_SANITIZE=thread
 
 fuzz:
-	@scripts/install-packages fuzz
+	@scripts/install-packages test fuzz
 	$(MAKE) build-fuzz/build.ninja BUILD=build-fuzz \
 	  CMAKE_OPTIONS="-DCMAKE_CXX_COMPILER=clang++ -DTQCO4_SANITIZE=fuzzer-no-link,address,undefined"
 	cmake --build build-fuzz -j $(JOBS) --target $(FUZZ_TARGETS)
