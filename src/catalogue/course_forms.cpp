@@ -1,8 +1,6 @@
 // The forms of a course, of its links to competencies and of its resources.
 
-#include "platform/dv55/globals.h"
 #include "platform/runtime/text.h"
-#include "platform/tqcomun/tqcomun.h"
 #include "skeleton/form.h"
 #include "skeleton/system_variable.h"
 #include "tqco4/catalogue.h"
@@ -68,9 +66,7 @@ void CO4::FRMCUR() {
     type.show(coursesHaveTypes).required(coursesHaveTypes);
     typeButton.show(coursesHaveTypes);
   });
-  form.lookup(CUR.TPCURSO, "?CallLookup", MTD.MTDLLAVE, COMUN::BRWMTD).prime([&] {
-    MTD.INDICE = GLO::INDICEMTD = typeTable;
-  });
+  form.lookupInCodeTable(CUR.TPCURSO, "?CallLookup", [&] { return typeTable; });
   form.run();
 }
 

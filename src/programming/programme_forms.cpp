@@ -1,6 +1,5 @@
 // The two forms of a programme: the full one, and the one for a course that is already chosen.
 
-#include "platform/dv55/globals.h"
 #include "platform/runtime/message.h"
 #include "platform/runtime/text.h"
 #include "platform/tqcomun/tqcomun.h"
@@ -156,9 +155,7 @@ void classify(LightForm& form, Text& code, const std::string& buttonName, const 
     *index = systemVariable(code.name(), description, code.name());
     form[buttonName].show(!index->empty());
   });
-  form.lookup(code, buttonName, MTD.MTDLLAVE, COMUN::BRWMTD).prime([index] {
-    MTD.INDICE = GLO::INDICEMTD = *index;
-  });
+  form.lookupInCodeTable(code, buttonName, [index] { return *index; });
 }
 
 }  // namespace

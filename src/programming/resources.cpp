@@ -15,7 +15,7 @@ constexpr const char* kGenerated = " ";
 
 void copyMissingResources() {
   CURR.passThrough(
-      " SELECT * FROM CURR  WHERE  CURR.CURSO = " + FNSQLFMT(PCR.CURSO) + " ORDER BY CURR.RECURSO");
+      selectWhere(CURR, " CURR.CURSO = " + FNSQLFMT(PCR.CURSO)) + " ORDER BY CURR.RECURSO");
   while (CURR.next()) {
     if (PCRR.PCRRLLAVE.read(PCR.CURSO, PCR.CNSPCR, CURR.RECURSO)) continue;
     PCRR.CURSO = CUR.CURSO;

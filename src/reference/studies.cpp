@@ -3,7 +3,6 @@
 #include "platform/classes/query.h"
 #include "platform/dv55/globals.h"
 #include "platform/runtime/text.h"
-#include "platform/tqcomun/tqcomun.h"
 #include "skeleton/form.h"
 #include "skeleton/list.h"
 #include "skeleton/system_variable.h"
@@ -24,9 +23,7 @@ void offerStudyTypes(FullForm& form) {
   form["?CallLookup"].show(hasTypes);
   if (!hasTypes) return;
 
-  // Another window may have put its own index there by the time of a lookup.
-  form.lookup(TET.DESCRIPCION, "?CallLookup", MTD.MTDLLAVE, COMUN::BRWMTD)
-      .prime([index = GLO::INDICEMTD] { MTD.INDICE = GLO::INDICEMTD = index; })
+  form.lookupInCodeTable(TET.DESCRIPCION, "?CallLookup", [index = GLO::INDICEMTD] { return index; })
       .then([](Lookup::Outcome outcome) {
         if (outcome != Lookup::Outcome::Blank) TET.DESCRIPCION = MTD.DESCRIPCION;
       });

@@ -5,6 +5,7 @@
 #include "platform/dv55/globals.h"
 #include "platform/runtime/text.h"
 #include "platform/sql/database.h"
+#include "platform/tqcomun/tqcomun.h"
 
 namespace tq {
 
@@ -16,6 +17,14 @@ Lookup& LightForm::lookup(
   });
   if (described && key.components().size() == 1) describe(key, {code});
   return lookups_.emplace_back(*this, (*this)[code], (*this)[buttonName], key, std::move(list));
+}
+
+Lookup& LightForm::lookupInCodeTable(
+    Field& code, const std::string& buttonName, std::function<std::string()> index) {
+  // Every window of the process writes GLO::INDICEMTD, so it is set anew each time.
+  return lookup(code, buttonName, MTD.MTDLLAVE, COMUN::BRWMTD).prime([index = std::move(index)] {
+    MTD.INDICE = GLO::INDICEMTD = index();
+  });
 }
 
 void AuditForm::prepare() {

@@ -17,6 +17,9 @@ class LightForm : public Guarded<FormWindow> {
   /// See Lookup. Declare it after the tab that holds the field and the button. If the key has one
   /// component and the form displays a field of its table, that description follows the code.
   Lookup& lookup(Field& code, const std::string& buttonName, const Key& key, Procedure list);
+  /// A lookup in the small code table of MTD that `index` names at that moment.
+  Lookup& lookupInCodeTable(
+      Field& code, const std::string& buttonName, std::function<std::string()> index);
 
  private:
   std::list<Lookup> lookups_;

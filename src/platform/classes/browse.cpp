@@ -241,9 +241,7 @@ bool Browse::applyRange() {
 
 bool Browse::lacksParent() const {
   if (parent_ != nullptr) return parent_->empty();
-  const auto blank = [](const Value& code) { return isBlank(textOf(code)); };
-  return owner_ != nullptr &&
-         std::all_of(view_.rangeValues.begin(), view_.rangeValues.end(), blank);
+  return owner_ != nullptr && namesNothing(view_.rangeValues);
 }
 
 void Browse::fill(const Record& record) const {

@@ -98,8 +98,7 @@ void FormWindow::complete() {
 
 void FormWindow::cancel() {
   if (confirmsCancel_ && hasUnsavedWork() &&
-      message("¿Desea descartar los cambios?", identity().caption, Icon::Question,
-          {Answer::Yes, Answer::No}, Answer::No) != Answer::Yes) {
+      !agreesTo("¿Desea descartar los cambios?", identity().caption)) {
     return;
   }
   Window::cancel();

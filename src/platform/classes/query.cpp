@@ -123,8 +123,7 @@ class QueryListVisual : public Window {
   }
 
   void removeChosen() {
-    if (message("¿Desea borrar la búsqueda «" + chosen_.text() + "»?", identity().caption,
-            Icon::Question, {Answer::Yes, Answer::No}, Answer::No) != Answer::Yes) {
+    if (!agreesTo("¿Desea borrar la búsqueda «" + chosen_.text() + "»?", identity().caption)) {
       return;
     }
     saved_.save(chosen_.text(), {});

@@ -10,12 +10,6 @@ namespace {
 
 using Rule = Relation::Rule;
 
-/// A blank code never refers to anything.
-bool namesNothing(const Record& key) {
-  return std::all_of(
-      key.begin(), key.end(), [](const Value& part) { return isBlank(textOf(part)); });
-}
-
 sql::Statement& appendPairs(sql::Statement& statement, const char* lead, const char* separator,
     const Fields& fields, const Record& values) {
   for (std::size_t index = 0; index < fields.size(); ++index) {

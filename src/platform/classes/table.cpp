@@ -58,6 +58,11 @@ Record valuesOf(const Fields& fields) {
   return values;
 }
 
+bool namesNothing(const Record& key) {
+  return std::all_of(
+      key.begin(), key.end(), [](const Value& part) { return isBlank(textOf(part)); });
+}
+
 Key::Key(Table* table, std::string name, FieldList components, bool unique)
     : table_(table),
       name_(std::move(name)),

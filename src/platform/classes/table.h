@@ -23,6 +23,8 @@ using FieldList = std::initializer_list<std::reference_wrapper<Field>>;
 
 Fields fieldsOf(FieldList list);
 Record valuesOf(const Fields& fields);
+/// Whether every part of a key is blank: such a key never refers to anything.
+bool namesNothing(const Record& key);
 
 /// A way to find and order a table's rows. A table's first key is the one that identifies them.
 class Key {

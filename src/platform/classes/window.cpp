@@ -136,8 +136,7 @@ void Window::loop() {
 }
 
 bool Window::confirmsDelete() const {
-  return message("¿Desea borrar este registro?", identity_.caption, Icon::Question,
-             {Answer::Yes, Answer::No}, Answer::No) == Answer::Yes;
+  return agreesTo("¿Desea borrar este registro?", identity_.caption);
 }
 
 bool Window::attempt(
@@ -296,10 +295,13 @@ bool Window::acceptAll() {
   return false;
 }
 
-/// Accepts what was typed where the cursor is, then moves it. False if it has to stay.
+/// Accepts what was typed where the cursor is, if anything. False if it is refused.
+bool Window::acceptTyped() { return !focus_ || !focus_->node().typed || accept(Control(*focus_)); }
+
+/// Moves the cursor. False if what was typed makes it stay.
 bool Window::leaveFor(const Control& control) {
   if (focus_ == control) return true;
-  if (focus_ && focus_->node().typed && !accept(Control(*focus_))) return false;
+  if (!acceptTyped()) return false;
   focus(control);
   return true;
 }
@@ -324,7 +326,7 @@ void Window::press(const Control& button) {
     const Control entry = (*this)[node.served];
     if (!leaveFor(entry)) return;
     store(entry);
-  } else if (!node.ignoresTyping && focus_ && focus_->node().typed && !accept(Control(*focus_))) {
+  } else if (!node.ignoresTyping && !acceptTyped()) {
     return;
   }
   if (!node.action) return;
@@ -341,7 +343,7 @@ void Window::choose(const Control& control, int entry) {
     if (leaveFor(control)) enter(control, node.storedChoices.at(entry));
     return;
   }
-  if (focus_ && focus_->node().typed && !accept(Control(*focus_))) return;
+  if (!acceptTyped()) return;
   node.look.chosen = entry;
   touch();
   if (node.action) node.action();
@@ -352,8 +354,7 @@ void Window::choose(const Control& control, int entry) {
 
 void Window::moveCursor(int step) {
   // Accepting a value may show or hide what comes next, so that goes first.
-  if (focus_ && focus_->node().typed && focus_->node().reachable() && !accept(Control(*focus_)))
-    return;
+  if (focus_ && focus_->node().reachable() && !acceptTyped()) return;
   const Controls all = controls();
   const int count = static_cast<int>(all.size());
   const int from = focus_ ? indexIn(all, focus_->node()) : -1;

@@ -116,6 +116,7 @@ class Window {
   void takeStandardKey(int code);
   static bool store(const Control& control);
   bool accept(const Control& control);
+  bool acceptTyped();
   bool leaveFor(const Control& control);
   void choose(const Control& control, int entry);
   void moveCursor(int step);

@@ -145,9 +145,8 @@ class ExportWindow : public Window {
     if (path.has_filename() && !path.has_extension()) path += output().extension;
     if (std::error_code unreadable;
         fs::is_regular_file(path, unreadable) &&
-        message("El archivo ya existe:|" + path.string() + "||¿Desea reemplazarlo?",
-            identity().caption, Icon::Question, {Answer::Yes, Answer::No},
-            Answer::No) != Answer::Yes) {
+        !agreesTo("El archivo ya existe:|" + path.string() + "||¿Desea reemplazarlo?",
+            identity().caption)) {
       return false;
     }
     replaceFile(path, [this](const fs::path& draft) { write(draft); });

@@ -82,6 +82,11 @@ Answer message(const std::string& text, const std::string& caption, Icon icon,
       replaced(text, "|", "\n"), caption, icon, buttons, byDefault.value_or(buttons.front()));
 }
 
+bool agreesTo(const std::string& question, const std::string& caption) {
+  return message(question, caption, Icon::Question, {Answer::Yes, Answer::No}, Answer::No) ==
+         Answer::Yes;
+}
+
 void stop(const std::string& text) {
   const Answer answer =
       ask(text, "Proceso detenido", Icon::Stop, {Answer::EndProgram, Answer::GoOn}, Answer::GoOn);

@@ -17,6 +17,9 @@ Answer message(const std::string& text, const std::string& caption, Icon icon,
     const std::vector<Answer>& buttons = {Answer::Ok},
     std::optional<Answer> byDefault = std::nullopt);
 
+/// Asks a question with Yes and No, where No is the default.
+bool agreesTo(const std::string& question, const std::string& caption);
+
 /// The stop message: reports a failure and lets the user end the program or go on.
 void stop(const std::string& text);
 
