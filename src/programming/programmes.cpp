@@ -206,11 +206,9 @@ void deleteWholeProgramme() {
   });
 }
 
-/// A half-typed locator must not move the list: what goes is the row that the user saw highlighted.
 Control deleteWholeButton(ProgrammeLists& window) {
   return button("?Button17", "Borrar Programacion", "b.ico")
       .tip("Borra la programación con sus participantes, asistencia, horarios y recursos")
-      .ignoresTyping()
       .enabledWhen([&window] {
         return window.rights().remove && !window.onlyViews() && !window.programmes.empty();
       })

@@ -172,5 +172,48 @@ TEST_F(List, TheGateKeepsOutRefusedUsersUnknownUsersAndEveryoneWhenRightsCannotB
   EXPECT_FALSE(user.isOpen());
 }
 
+// What is typed in a locator searches only once it is entered. Until then every button of every
+// list acts on the row that the user sees highlighted, in a parent list and in its dependants.
+TEST_F(List, AButtonActsOnTheHighlightedRowWhateverIsHalfTypedInALocator) {
+  execute(
+      "INSERT INTO MND VALUES ('BRL', 'Real'), ('MXN', 'Peso'), ('USD', 'Dólar');"
+      "INSERT INTO MNDC VALUES ('20240101', 'BRL', 0.2, 'COP'), ('20231220', 'USD', 4000, 'COP'),"
+      "  ('20240401', 'USD', 3900, 'COP')");
+  const auto currenciesAndRates = [] {
+    Lines rows = query("SELECT MONEDA FROM MND ORDER BY MONEDA");
+    const Lines rates = query("SELECT ORIGEN, FECHA FROM MNDC ORDER BY ORIGEN, FECHA");
+    rows.insert(rows.end(), rates.begin(), rates.end());
+    return rows;
+  };
+  struct Case {
+    std::string highlighted;
+    std::string locator;
+    std::string typed;
+    std::string button;
+    Lines left;
+  };
+  const Case cases[] = {
+      {"BRL", "?MND:MONEDA", "U", "?Delete", {"BRL", "MXN", "USD", "USD|20231220", "USD|20240401"}},
+      {"USD", "?MNDC:FECHA", "1.4.2024", "?Delete", {"BRL", "MXN", "USD", "USD|20240401"}},
+      {"BRL", "?MND:MONEDA", "M", "?Delete:3", {"MXN", "USD", "USD|20240401"}},
+  };
+  user.open(CO4::BRWMND);
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.button + " after " + each.typed);
+    user.click("?BROWSE:1", each.highlighted);
+    user.type(each.locator, each.typed);
+    user.press(each.button);
+    EXPECT_THAT(user.answer("?Yes"), HasSubstr("¿Desea borrar este registro?"));
+    EXPECT_EQ(currenciesAndRates(), each.left);
+    EXPECT_EQ(user.value(each.locator), "");
+  }
+
+  user.quit();
+  user.open(CO4::SLCMND, Request::Select);
+  user.type("?A_MND:MONEDA", "U");
+  user.press("?Select:2");
+  EXPECT_EQ(user.buffer("A_MND:MONEDA"), "MXN");
+}
+
 }  // namespace
 }  // namespace tq::test

@@ -298,6 +298,14 @@ bool Window::acceptAll() {
 /// Accepts what was typed where the cursor is, if anything. False if it is refused.
 bool Window::acceptTyped() { return !focus_ || !focus_->node().typed || accept(Control(*focus_)); }
 
+/// The same before a button acts. A half-typed locator is a search not yet made: it is dropped,
+/// and the button acts on the row that is shown.
+bool Window::acceptTypedBeforeAction() {
+  if (!focus_ || !focus_->node().ownField) return acceptTyped();
+  focus_->settle();
+  return true;
+}
+
 /// Moves the cursor. False if what was typed makes it stay.
 bool Window::leaveFor(const Control& control) {
   if (focus_ == control) return true;
@@ -326,7 +334,7 @@ void Window::press(const Control& button) {
     const Control entry = (*this)[node.served];
     if (!leaveFor(entry)) return;
     store(entry);
-  } else if (!node.ignoresTyping && !acceptTyped()) {
+  } else if (!node.ignoresTyping && !acceptTypedBeforeAction()) {
     return;
   }
   if (!node.action) return;

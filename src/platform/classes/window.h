@@ -117,6 +117,7 @@ class Window {
   static bool store(const Control& control);
   bool accept(const Control& control);
   bool acceptTyped();
+  bool acceptTypedBeforeAction();
   bool leaveFor(const Control& control);
   void choose(const Control& control, int entry);
   void moveCursor(int step);
