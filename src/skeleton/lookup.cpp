@@ -7,9 +7,11 @@ Lookup::Lookup(
     : form_(form), entry_(entry), key_(key), list_(std::move(list)) {
   entry.check([this] { return check(); });
   button.serves(entry).onPress([this] {
+    const Before before = remember();
     primeKey();
     if (choose()) entry_.settle();
     if (afterButton_) afterButton_();
+    keepUnderRights(before);
   });
 }
 
@@ -28,6 +30,23 @@ Lookup& Lookup::afterButton(std::function<void()> step) {
   return *this;
 }
 
+/// The code before the user edited it, though it may already hold what was typed.
+Lookup::Before Lookup::remember() const {
+  Before before{entry_.node().lastGood.value_or(entry_.field()->value()), {}};
+  for (const Control& control : form_.controls()) {
+    Field* field = control.field();
+    if (field != nullptr && field != entry_.field() && control.isUnderRights())
+      before.underRights.emplace_back(field, field->value());
+  }
+  return before;
+}
+
+/// Choosing again under the same code must not be a way round a right.
+void Lookup::keepUnderRights(const Before& before) const {
+  if (entry_.field()->value() != before.code) return;
+  for (const auto& [field, value] : before.underRights) field->set(value);
+}
+
 void Lookup::primeKey() const {
   key_.table().clear();
   if (prime_) prime_();
@@ -35,9 +54,16 @@ void Lookup::primeKey() const {
 }
 
 bool Lookup::check() const {
+  const Before before = remember();
   primeKey();
-  if (entry_.field()->blank() && !entry_.isRequired()) return finish(Outcome::Blank);
-  return key_.fetch() ? finish(Outcome::Found) : choose();
+  bool accepted = false;
+  if (entry_.field()->blank() && !entry_.isRequired()) {
+    accepted = finish(Outcome::Blank);
+  } else {
+    accepted = key_.fetch() ? finish(Outcome::Found) : choose();
+  }
+  keepUnderRights(before);
+  return accepted;
 }
 
 bool Lookup::choose() const {

@@ -6,6 +6,9 @@ namespace tq {
 
 /// Ties a code field to the table in which it must exist. A typed code that is not there opens a
 /// selection list, and so does the "..." button; the field is refused until it holds a good code.
+///
+/// The fields that the steps fill besides the code follow a new code only. While the code stays
+/// as it was, those that the user's rights keep from being edited keep their values.
 class Lookup {
  public:
   enum class Outcome {
@@ -29,6 +32,14 @@ class Lookup {
   Lookup& afterButton(std::function<void()> step);
 
  private:
+  /// The code and the fields under rights as they stood before the lookup.
+  struct Before {
+    Value code;
+    std::vector<std::pair<Field*, Value>> underRights;
+  };
+
+  Before remember() const;
+  void keepUnderRights(const Before& before) const;
   void primeKey() const;
   bool check() const;
   bool choose() const;

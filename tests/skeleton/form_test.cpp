@@ -246,5 +246,70 @@ TEST_F(Form, ControlRightsHideOrDisable) {
   EXPECT_EQ(stored(), untouched);
 }
 
+// A lookup list can fill fields besides its code. One that rights keep from the user follows a new
+// code, but choosing again under the same code leaves it as it was.
+TEST_F(Form, AFieldUnderRightsKeepsItsValueWhileTheCodeThatFillsItStays) {
+  execute(
+      "INSERT INTO ITT VALUES ('I1', 'Andino', ''), ('I2', 'Cumbre', '');"
+      "INSERT INTO AUL VALUES ('I1', 'A1', ''), ('I1', 'A2', ''), ('I2', 'B1', '');"
+      "INSERT INTO PCR (CURSO, CNSPCR, INSTITUCION, AULA, ESTADO) VALUES ('C', '1', 'I1', 'A1', "
+      "  'A');"
+      "INSERT INTO DEP VALUES ('05', 'Antioquia'), ('76', 'Valle');"
+      "INSERT INTO CIU VALUES ('05001', 'Medellín', '05'), ('05002', 'Abejorral', '05'),"
+      "  ('76001', 'Cali', '76');"
+      "INSERT INTO EPR (COMPANIA, DPTO, MUNICIPIO) VALUES ('01', '05', '05001');"
+      "INSERT INTO CUR (CURSO, DESCRIPCION) VALUES ('C', 'Corte'), ('V', 'Ventas');"
+      "INSERT INTO CHA VALUES ('C', 'LIDE', 1), ('C', 'TECN', 1), ('V', 'NEGO', 1);"
+      "INSERT INTO CURN (CNSCURN, CURSO, DOCTO_IDENT, CATEGORIAAL, REQ_HAB, HABILIDAD) VALUES"
+      "  ('R1', 'C', '10', 'Empleados', 1, 'LIDE')");
+  restrictField("PCR", "?PCR:AULA", "SFCNC = 1");
+  restrictField("EPR", "?EPR:MUNICIPIO", "SFCNV = 1");
+  restrictControl("Co4:FrmCURN", "?CURN:HABILIDAD", "1D");
+
+  using Clicks = std::vector<std::pair<std::string, std::string>>;
+  struct Case {
+    Procedure form;
+    std::string button;
+    std::string select;
+    std::string field;
+    Clicks sameCode;
+    Clicks otherCode;
+    std::string kept;
+    std::string followed;
+  };
+  const Case cases[] = {
+      {[] {
+         PCR.PCRLLAVE.read("C", "1");
+         TQCO4::FRMPCR();
+       },
+          "?CallLookup:2", "?Select", "PCR:AULA", {{"?LIST", "A2"}},
+          {{"?BROWSE:1", "I2"}, {"?LIST", "B1"}}, "A1", "B1"},
+      {[] {
+         EPR.EPRLLAVE.read("01");
+         CO4::FRMEPR();
+       },
+          "?CallLookup", "?Select:2", "EPR:MUNICIPIO", {{"?BROWSE:1", "Abejorral"}},
+          {{"?BROWSE:1", "Cali"}}, "05001", "76001"},
+      {[] {
+         CURN.CURNLLAVE.read("R1");
+         CO4::FRMCURN();
+       },
+          "?CallLookup", "?Select:2", "CURN:HABILIDAD", {{"?LIST", "TECN"}},
+          {{"?BROWSE:1", "V"}, {"?LIST", "NEGO"}}, "LIDE", "NEGO"},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.field);
+    user.open(each.form, Request::Change);
+    for (const auto& [clicks, value] :
+        {std::pair{each.sameCode, each.kept}, std::pair{each.otherCode, each.followed}}) {
+      user.press(each.button);
+      for (const auto& [list, cell] : clicks) user.click(list, cell);
+      user.press(each.select);
+      EXPECT_EQ(user.buffer(each.field), value);
+    }
+    user.quit();
+  }
+}
+
 }  // namespace
 }  // namespace tq::test

@@ -123,6 +123,7 @@ const Control& Control::enabledWhen(std::function<bool()> condition) const {
 
 void Control::hideByRights() const { node_->hiddenByRights = true; }
 void Control::disableByRights() const { node_->disabledByRights = true; }
+bool Control::isUnderRights() const { return node_->hiddenByRights || node_->disabledByRights; }
 
 const Control& Control::check(std::function<bool()> rule) const {
   node_->checks.push_back(std::move(rule));

@@ -55,6 +55,8 @@ class Control {
   /// A user's rights outrank the window's own rules: nothing undoes these two.
   void hideByRights() const;
   void disableByRights() const;
+  /// Hidden or disabled by the user's rights.
+  bool isUnderRights() const;
 
   /// Runs when the user has changed the field and leaves it. Answering false refuses the value:
   /// the cursor goes back, and OK runs the check again. Checks run in the order they were added.
