@@ -3,6 +3,7 @@
 #include "platform/runtime/message.h"
 #include "platform/runtime/text.h"
 #include "platform/tqcomun/tqcomun.h"
+#include "programming/programme_form.h"
 #include "skeleton/form.h"
 #include "skeleton/made_up_number.h"
 #include "skeleton/persons.h"
@@ -161,7 +162,7 @@ void classify(LightForm& form, Text& code, const std::string& buttonName, const 
 }  // namespace
 
 void TQCO4::FRMPCR() {
-  ProgrammeForm form("Tqco4:FrmPCR",
+  ProgrammeForm form(kProgrammeFormId,
       {.course = row({entry("Curso :", PCR.CURSO, "@s20").tip("Codigo del Curso"),
            lookupButton("?CallLookup:5"), display(CUR.DESCRIPCION, "@s100")}),
           .amounts = "@n16.2",

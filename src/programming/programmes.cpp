@@ -2,6 +2,7 @@
 
 #include "platform/runtime/message.h"
 #include "platform/runtime/text.h"
+#include "programming/programme_form.h"
 #include "skeleton/attendance.h"
 #include "skeleton/list.h"
 #include "skeleton/persons.h"
@@ -37,10 +38,11 @@ class ProgrammeLists : public ListWindow {
   /// With a rights sum of 0, or under the view request, no window called from here may write.
   bool onlyViews() const { return !rights().any() || request() == Request::View; }
 
-  /// The attendance lists are opened without a request, and have rights of their own.
+  /// The attendance lists are opened without a request, and have rights of their own. Marking is
+  /// changing: a user who may not change anything here only looks at the marks.
   Control attendanceButton(const Procedure& attendance) {
     return button("?Button16", "Asistencia", "calendar").onPress([=, this] {
-      callWith(onlyViews() ? Request::View : Request::None, attendance);
+      callWith(onlyViews() || !rights().modify ? Request::View : Request::None, attendance);
       reload();
     });
   }
@@ -206,11 +208,14 @@ void deleteWholeProgramme() {
   });
 }
 
-Control deleteWholeButton(ProgrammeLists& window) {
+/// It deletes more than the programme list's own delete, so it asks no less: that delete must be
+/// there, and its form must let the user in and stay open.
+Control deleteWholeButton(ProgrammeLists& window, const bool& formAdmitsUser) {
   return button("?Button17", "Borrar Programacion", "b.ico")
       .tip("Borra la programación con sus participantes, asistencia, horarios y recursos")
-      .enabledWhen([&window] {
-        return window.rights().remove && !window.onlyViews() && !window.programmes.empty();
+      .enabledWhen([&window, &formAdmitsUser] {
+        return formAdmitsUser && !window.onlyViews() &&
+               window.programmes.deleteButton.isAvailable();
       })
       .onPress([&window] {
         deleteWholeProgramme();
@@ -223,10 +228,14 @@ Control deleteWholeButton(ProgrammeLists& window) {
 void TQCO4::BRWPCR() {
   ProgrammeLists window("Tqco4:BrwPCR", "Programacion de Cursos ", ProgrammeLists::Use::Work);
   std::string limitMode;
-  window.onOpen([&] { limitMode = participantLimitMode(); });
+  bool formAdmitsUser = false;
+  window.onOpen([&] {
+    limitMode = participantLimitMode();
+    formAdmitsUser = formAdmits(kProgrammeFormId, PCR);
+  });
 
   window.programmes.actions([&](Request request) { return editProgramme(window, request); }, ":3")
-      .tool(deleteWholeButton(window));
+      .tool(deleteWholeButton(window, formAdmitsUser));
   window.resources.editedBy(FRMPCRR, "");
   window.timetable.actions([&](Request request) { return editClass(window, request); }, ":2");
   window.participants.tool(

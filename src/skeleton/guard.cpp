@@ -17,7 +17,16 @@ std::string_view lastFlags(const std::string& answer, std::size_t count) {
   return std::string_view(answer).substr(answer.size() - count);
 }
 
+/// SFLSEGT: every form of the table closes as soon as it opens.
+bool closesItsForms(const Table& table) {
+  return lastFlags(LEERSFL(table.label(), 0), 3)[2] == '1';
+}
+
 }  // namespace
+
+bool formAdmits(const std::string& procedure, const Table& table) {
+  return O_VERIFI(KVX::USUARIO, KVX::APLICACION, procedure) && !closesItsForms(table);
+}
 
 bool Guard::admit() {
   KVX::PROCESO = window_.identity().id;

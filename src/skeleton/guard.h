@@ -19,6 +19,11 @@ struct Rights {
   }
 };
 
+/// Whether a form would let the user in and stay open: its gate admits them, and its table's forms
+/// are not closed. For a window's own action that does the form's work without opening it. It
+/// leaves the form's right flags, which the asking window has already taken.
+bool formAdmits(const std::string& procedure, const Table& table);
+
 /// A window's dealings with the security library: gate, control rights, field rights, hot keys.
 class Guard {
  public:

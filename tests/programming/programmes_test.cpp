@@ -242,5 +242,45 @@ TEST_F(Programmes, NothingIsWrittenWithoutTheRightToIt) {
   EXPECT_EQ(everything(), before);
 }
 
+// "Borrar Programacion" does the work of the programme list's delete and its form, so it needs all
+// that they need; and a user who may not change the programmes only looks at their attendance.
+TEST_F(Programmes, DeletingWholeAndMarkingAttendanceTakeTheRightsOfWhatTheyStandFor) {
+  const auto hide = [](const char* button) {
+    return [=] { restrictControl("Tqco4:BrwPCR", button, "1O"); };
+  };
+  struct Case {
+    std::string what;
+    std::string rights;
+    std::function<void()> restrict;
+    bool deletesWhole;
+    bool marks;
+  };
+  const Case cases[] = {
+      {"all rights", "AMB", [] {}, true, true},
+      {"Solo consulta", "V", [] {}, false, false},
+      {"no change", "AB", [] {}, true, false},
+      {"its delete hidden", "AMB", hide("?Delete:3"), false, true},
+      {"a timetable delete hidden", "AMB", hide("?Delete:2"), false, true},
+      {"its form refused", "AMB", [] { setRights("Tqco4:FrmPCR", "-"); }, false, true},
+      {"its form closed", "AMB",
+          [] { execute("UPDATE KVXARC SET SFLSEGT = 1 WHERE ARCHIVO = 'PCR'"); }, false, true},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    execute(
+        "DELETE FROM KVXCTL; DELETE FROM KVXPRO WHERE PROCESO = 'Tqco4:FrmPCR';"
+        "UPDATE KVXARC SET SFLSEGT = 0");
+    setRights("Tqco4:BrwPCR", each.rights);
+    each.restrict();
+    reopen();
+    EXPECT_EQ(user.canUse("?Button17"), each.deletesWhole);
+    user.press("?Button16");
+    ASSERT_EQ(user.front(), "Tqco4:BrwEHCU");
+    EXPECT_EQ(user.canUse("?Change:3"), each.marks);
+    EXPECT_EQ(user.canUse("?Delete:3"), each.marks);
+    user.press("?Close");
+  }
+}
+
 }  // namespace
 }  // namespace tq::test
