@@ -66,7 +66,8 @@ void editTableRight() {
               .status("En blanco, la tabla no se audita"),
           checkBox("Aplicar los derechos sobre campos", KVXARC.SFLSEGC),
           checkBox("Los derechos dependen del grupo", KVXARC.SFLSEGU),
-          checkBox("Cerrar a todos los formularios de la tabla", KVXARC.SFLSEGT),
+          checkBox("Cerrar a todos los formularios de la tabla", KVXARC.SFLSEGT)
+              .status("Ni el administrador podrá abrirlos; se reabren por SQL, fuera del programa"),
       });
 }
 
