@@ -39,7 +39,7 @@ class ProgrammeLists : public ListWindow {
   bool onlyViews() const { return !rights().any() || request() == Request::View; }
 
   /// The attendance lists are opened without a request, and have rights of their own. Marking is
-  /// changing: a user who may not change anything here only looks at the marks.
+  /// changing: a user without the right to change here only looks at the marks.
   Control attendanceButton(const Procedure& attendance) {
     return button("?Button16", "Asistencia", "calendar").onPress([=, this] {
       callWith(onlyViews() || !rights().modify ? Request::View : Request::None, attendance);
