@@ -128,6 +128,55 @@ TEST_F(Tables, ARenameReachesEveryRowThatNamesTheKey) {
   }
 }
 
+// Attendance and answers belong to one person in one programme.
+TEST_F(Tables, AttendanceAndAnswersFollowOnlyARenamedParentOrARenewedNumber) {
+  constexpr const char* kMadeUp = "M2024030500000001";
+  const auto rekey = [](Table& table, const Record& asRead, FieldList fields, const Record& to) {
+    const Fields changed = fieldsOf(fields);
+    for (std::size_t index = 0; index < changed.size(); ++index) changed[index]->set(to[index]);
+    table.update(asRead);
+  };
+  const struct {
+    const char* change;
+    std::function<void()> write;
+    Lines rows;  // Attendance "U" and answers "V", by course, programme and document.
+  } cases[] = {
+      {"course renamed", [&] { rekey(CUR, read(CUR, "C"), {CUR.CURSO}, {"NEW"}); },
+          {"U|NEW|1|D", "V|NEW|1|D", "V|NEW|M2024030500000001|D"}},
+      {"programme renumbered", [&] { rekey(PCR, read(PCR, "C", "1"), {PCR.CNSPCR}, {"2"}); },
+          {"U|C|2|D", "V|C|2|D", "V|C|M2024030500000001|D"}},
+      {"number renewed",
+          [&] { rekey(EHC, read(EHC, "C", kMadeUp, "D"), {EHC.CNSPCR}, {"M2024030600000002"}); },
+          {"U|C|1|D", "V|C|1|D", "V|C|M2024030600000002|D"}},
+      {"another person", [&] { rekey(EHC, read(EHC, "C", "1", "D"), {EHC.DOCTO_IDENT}, {"E"}); },
+          {"U|C|1|D", "V|C|1|D", "V|C|M2024030500000001|D"}},
+      {"another programme",
+          [&] { rekey(EHC, read(EHC, "C", "1", "D"), {EHC.CNSPCR}, {"M2024030600000002"}); },
+          {"U|C|1|D", "V|C|1|D", "V|C|M2024030500000001|D"}},
+      {"renewed for another person",
+          [&] {
+            rekey(EHC, read(EHC, "C", kMadeUp, "D"), {EHC.CNSPCR, EHC.DOCTO_IDENT},
+                {"M2024030600000002", "E"});
+          },
+          {"U|C|1|D", "V|C|1|D", "V|C|M2024030500000001|D"}},
+  };
+  for (const auto& [change, write, rows] : cases) {
+    SCOPED_TRACE(change);
+    execute(
+        "DELETE FROM EHCV; DELETE FROM EHCU; DELETE FROM EHC; DELETE FROM HCU; DELETE FROM PCR; "
+        "DELETE FROM CURR; DELETE FROM CHA; DELETE FROM CUR");
+    addProgramme();
+    execute(std::string("INSERT INTO EHC (CURSO, CNSPCR, DOCTO_IDENT) VALUES ('C', '") + kMadeUp +
+            "', 'D'); INSERT INTO EHCV (CURSO, CNSPCR, DOCTO_IDENT, ORDINAL, PREGUNTA) VALUES "
+            "('C', '" +
+            kMadeUp + "', 'D', 'T', 'P')");
+    write();
+    EXPECT_EQ(query("SELECT 'U', CURSO, CNSPCR, DOCTO_IDENT FROM EHCU UNION ALL SELECT 'V', "
+                    "CURSO, CNSPCR, DOCTO_IDENT FROM EHCV ORDER BY 1, 2, 3, 4"),
+        rows);
+  }
+}
+
 TEST_F(Tables, CurrenciesKinshipAndBlankCodesFollowTheirOwnRules) {
   execute(R"(
     INSERT INTO MND VALUES ('COP', ''), ('USD', '');

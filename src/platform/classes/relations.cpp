@@ -52,16 +52,17 @@ Fields counterparts(const Relation& relation, const Fields& renamed) {
   return fields;
 }
 
-void renameChildren(
-    const Table& table, const Fields& renamed, const Record& from, const Record& to) {
+/// A row that follows its parent's new key stays itself, whatever its own table says.
+void renameChildren(const Table& table, const Fields& renamed, const Record& from, const Record& to,
+    bool staysItself) {
   for (const Relation* relation : table.children()) {
     const Fields fields = counterparts(*relation, renamed);
-    if (fields.empty()) continue;
+    if (fields.empty() || (relation->rule == Rule::Outlives && !staysItself)) continue;
     if (relation->rule != Rule::Owned) {
       sql::Statement change("UPDATE " + relation->child.sqlName());
       where(appendPairs(change, " SET ", ", ", fields, to), fields, from).run();
     }
-    renameChildren(relation->child, fields, from, to);
+    renameChildren(relation->child, fields, from, to, true);
   }
 }
 
@@ -82,7 +83,8 @@ void followRename(const Table& table, const Record& from, const Record& to) {
   // Following a key that has been blanked would cut the children loose for good.
   const bool blanked = namesNothing(to);
   refuseWhileInUse(table, from, [&](Rule rule) { return blanked || rule == Rule::Pins; });
-  renameChildren(table, table.uniqueKey().components(), from, to);
+  renameChildren(
+      table, table.uniqueKey().components(), from, to, !blanked && table.staysItself(from, to));
 }
 
 }  // namespace tq

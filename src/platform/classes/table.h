@@ -64,7 +64,8 @@ struct Relation {
     Owned,     ///< Goes with its parent and follows its key. The database enforces it.
     Attached,  ///< Goes with its parent and follows its key.
     Uses,      ///< Keeps its parent from being deleted, and follows its key.
-    Outlives,  ///< Stays when its parent is deleted, and follows its key.
+    Outlives,  ///< Stays when its parent is deleted. Follows its key only where the parent stays
+               ///< itself: its own parent was renamed, or its table says so (Table::staysItself).
     Pins,      ///< Keeps its parent from being deleted or given another key.
   };
 
@@ -154,6 +155,12 @@ class Table {
   bool passThroughFirst(const std::string& query);
   /// Puts the next row into the buffer, column by column; false when there are no more.
   bool next();
+
+  /// Whether a row whose unique key went from `fromKey` to `toKey` is still the same row, so that
+  /// even the rows that outlive it follow. Neither key is blank.
+  virtual bool staysItself(const Record& /*fromKey*/, const Record& /*toKey*/) const {
+    return false;
+  }
 
   /// "SELECT" and every column, for the table under the alias "A".
   std::string select() const;

@@ -1,5 +1,7 @@
 #include "platform/dv55/tables.h"
 
+#include <algorithm>
+
 namespace tq {
 
 // A parent is built before its children, which attach their relations to it.
@@ -60,6 +62,27 @@ thread_local KvxctlTable KVXCTL({"KVXCTL", "derechos sobre controles"});
 thread_local KvxarcTable KVXARC({"KVXARC", "seguridad de tablas"});
 thread_local KvxcmpTable KVXCMP({"KVXCMP", "derechos sobre campos"});
 thread_local KvxlogTable KVXLOG({"KVXLOG", "auditoría"});
+
+namespace {
+
+/// "M", then the 16 digits of the day and the time at which it was made.
+bool isMadeUpProgrammeNumber(const std::string& number) {
+  constexpr std::size_t kDigits = 16;
+  return number.size() == kDigits + 1 && number.front() == 'M' &&
+         std::all_of(number.begin() + 1, number.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+}  // namespace
+
+bool EhcTable::staysItself(const Record& fromKey, const Record& toKey) const {
+  const Fields& key = uniqueKey().components();
+  const auto of = [&](const Record& values, const Field& field) {
+    return textOf(values[std::find(key.begin(), key.end(), &field) - key.begin()]);
+  };
+  return of(fromKey, CURSO) == of(toKey, CURSO) &&
+         of(fromKey, DOCTO_IDENT) == of(toKey, DOCTO_IDENT) &&
+         isMadeUpProgrammeNumber(of(fromKey, CNSPCR)) && isMadeUpProgrammeNumber(of(toKey, CNSPCR));
+}
 
 std::vector<Table*> allTables() {
   return {&MTD, &VSV, &DEP, &CIU, &DTR, &DTS, &DTX, &EMP, &SOL, &AXT, &FSV, &CPR, &CHQ, &OID, &POHA,

@@ -670,6 +670,10 @@ struct EhcTable : Table {
   PARENT(HAB, Uses, HABILIDAD);
   PARENT(ITT, Uses, INSTITUCION);
   PARENT(PFE, Uses, PROFESOR);
+
+  /// Attendance and answers belong to one person in one programme. An enrolment without a
+  /// programme gets a new "M" number at every save, and keeps them.
+  bool staysItself(const Record& fromKey, const Record& toKey) const override;
 };
 extern thread_local EhcTable EHC;
 
