@@ -36,10 +36,21 @@ void addUnmarkedRows(Attendees whose) {
   EHCU.add(rows);
 }
 
+/// Another workstation may have deleted the participant, or moved it to another programme, since
+/// the caller read it. Then the buffer stays as the caller left it.
+bool participantIsStillThere() {
+  const Record participant = EHC.record();
+  bool there = false;
+  orStop([&] { there = EHC.EHCLLAVE.read(PCR.CURSO, PCR.CNSPCR, EHC.DOCTO_IDENT); });
+  if (!there) EHC.restore(participant);
+  return there;
+}
+
 }  // namespace
 
 void O_CREAEHCU(std::uint8_t mode, std::uint8_t scope) {
   const Attendees whose = scope == kWholeProgramme ? Attendees::Everybody : Attendees::Participant;
+  if (mode != kEraseMode && whose == Attendees::Participant && !participantIsStillThere()) return;
   const GeneratedRows rows = attendanceOf(whose, mode == kEraseMode ? "Borra" : "Regenera");
   if (mode != kEraseMode) {
     rows.regenerate([whose] { addUnmarkedRows(whose); });

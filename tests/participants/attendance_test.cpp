@@ -72,6 +72,24 @@ TEST_F(Attendance, IsGeneratedWithoutAQuestionWhereThereIsNone) {
       (Lines{"D'ART|P1|20|01|20240305|", "D'ART|P1|20|06|20240306|", "D'ART|P1|20|11|20240305|"}));
 }
 
+TEST_F(Attendance, IsNotGeneratedForAParticipantWhoHasGoneElsewhere) {
+  for (const char* elsewhere : {"DELETE FROM EHC WHERE DOCTO_IDENT = '20'",
+           "UPDATE EHC SET CNSPCR = 'P2' WHERE DOCTO_IDENT = '20'"}) {
+    execute("DELETE FROM EHCU WHERE DOCTO_IDENT = '20'");
+    execute(elsewhere);
+    const Lines before = tally();
+    open([] {
+      // As the caller read it, before another workstation wrote.
+      EHC.CURSO = "D'ART";
+      EHC.CNSPCR = "P1";
+      EHC.DOCTO_IDENT = "20";
+      O_CREAEHCU(1, 0);
+    });
+    EXPECT_FALSE(user.isOpen());
+    EXPECT_EQ(tally(), before) << elsewhere;
+  }
+}
+
 TEST_F(Attendance, IsLostOnlyAfterTheQuestionAndOnlyInScope) {
   const struct {
     std::uint8_t mode, scope;
