@@ -18,7 +18,8 @@ TQCO4_API void FRMPGC();     ///< One budget.
 TQCO4_API void FRMPGH();     ///< An application line of the budget in PGC.
 }  // namespace CO4
 
-/// Generates the timetable of the programme in PCR, whose course is in CUR.
-TQCO4_API void O_CREAHCU();
+/// Generates the timetable of the programme in PCR, whose course is in CUR. False if the user
+/// kept the old one, or nothing could be written.
+TQCO4_API bool O_CREAHCU();
 /// Copies the resources of the course in CUR to its programme in PCR.
 TQCO4_API void O_CREAPCRR();

@@ -1,5 +1,6 @@
 // The course lists, alone or with what hangs from a course: competencies, resources, programmes.
 
+#include "skeleton/attendance.h"
 #include "skeleton/list.h"
 #include "tqco4/catalogue.h"
 #include "tqco4/programming.h"
@@ -87,10 +88,18 @@ Browse& listResourcesOf(
 
 // The programmes of a course, and their timetables.
 
-/// A programme that has just been saved gets its timetable.
+/// A programme that has just been saved gets its timetable, and its participants' attendance
+/// follows.
 Response editProgramme(ListWindow& window, Request request) {
   const Response response = window.call(CO4::FRMPCRCUR, request);
-  if (response == Response::Completed && request != Request::Delete) O_CREAHCU();
+  if (response == Response::Completed && request != Request::Delete) generateTimetable();
+  return response;
+}
+
+Response editClass(ListWindow& window, Request request) {
+  const Record asRead = HCU.record();
+  const Response response = window.call(CO4::FRMHCU, request);
+  if (response == Response::Completed) followClass(request, asRead);
   return response;
 }
 
@@ -126,7 +135,7 @@ Browse& listTimetableOf(Browse& programmes, ListWindow& window) {
           column("Cns", HCU.CNSHCU, "@s20"),
       })
       .tab("Horario", HCU.HCULLAVE)
-      .editedBy(CO4::FRMHCU, ":4")
+      .actions([&window](Request request) { return editClass(window, request); }, ":4")
       .status(kBrowsing);
 }
 

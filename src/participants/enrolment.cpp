@@ -1,7 +1,10 @@
 #include "participants/enrolment.h"
 
+#include <memory>
+
 #include "platform/dv55/tables.h"
 #include "platform/runtime/text.h"
+#include "skeleton/attendance.h"
 #include "skeleton/made_up_number.h"
 
 namespace tq {
@@ -37,6 +40,14 @@ std::vector<Datum> snapshot() {
   };
 }
 
+/// Another person, or another programme: a new "M" number is neither.
+bool leavesItsAttendance(const Record& asRead) {
+  const Fields& key = EHC.uniqueKey().components();
+  const Record from = EHC.project(asRead, key);
+  const Record to = valuesOf(key);
+  return from != to && !namesNothing(from) && !EHC.staysItself(from, to);
+}
+
 }  // namespace
 
 bool readProgrammeOrMakeUpNumber() {
@@ -60,6 +71,18 @@ void resetSnapshot(const Record& asRead) {
   const auto wasRead = [&](Text& field) { return EHC.project(asRead, {&field}).front(); };
   const bool samePerson = wasRead(EHC.DOCTO_IDENT) == EHC.DOCTO_IDENT.value();
   for (const Datum& datum : snapshot()) datum.copy.set(samePerson ? wasRead(datum.copy) : Null{});
+}
+
+void dropAttendanceLeftBehind(FormWindow& form) {
+  const auto agreed = std::make_shared<bool>(false);
+  form.beforeSave([&form, agreed] {
+    *agreed = form.request() == Request::Change && leavesItsAttendance(form.received()) &&
+              attendanceOfEnrolment(form.received()).mayGo();
+    return true;
+  });
+  form.afterSave([&form, agreed] {
+    if (*agreed) attendanceOfEnrolment(form.received()).erase();
+  });
 }
 
 bool hasAid() { return !sameWord(EHC.TP_VLRAUX, "No"); }

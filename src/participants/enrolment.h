@@ -1,6 +1,7 @@
 // What the forms that write an enrolment have in common.
 #pragma once
 
+#include "platform/classes/form_window.h"
 #include "platform/classes/table.h"
 #include "skeleton/persons.h"
 
@@ -17,6 +18,11 @@ void fillSnapshot(Category source);
 /// For a form that can replace the person: puts back the snapshot of the enrolment as it was read,
 /// or leaves it blank if the document is now another.
 void resetSnapshot(const Record& asRead);
+
+/// For a form that can give the enrolment another person or programme; declare it after the steps
+/// that complete the record. The attendance that the enrolment leaves behind is asked about just
+/// before the write, and goes once the write is done. Its answers stay where they are.
+void dropAttendanceLeftBehind(FormWindow& form);
 
 /// Whether the company helps to pay for the enrolment in EHC.
 bool hasAid();

@@ -110,6 +110,7 @@ ParticipantForm::ParticipantForm()
     labelAidValue();
   });
   beforeSave([this] { return completeRecord(); });
+  dropAttendanceLeftBehind(*this);
   afterSave(generateAnswers);
 }
 

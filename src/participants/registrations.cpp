@@ -2,6 +2,7 @@
 
 #include "participants/enrolment.h"
 #include "participants/person_heading.h"
+#include "skeleton/attendance.h"
 #include "skeleton/form.h"
 #include "skeleton/list.h"
 #include "skeleton/programme_rows.h"
@@ -53,7 +54,13 @@ void listCourses(const WindowIdentity& identity, const Person& person, const Con
       })
       .tab("Por Curso", EHC.EHCLLAVE1,
           {locator("Curso :", EHC.CURSO, "@s20").tip("Código del Curso a matricularse")})
-      .editedBy(form, "")
+      .actions(
+          [&window, &form](Request request) {
+            if (request != Request::Delete) return window.call(form, request);
+            const bool mayWrite = window.rights().any() && window.request() != Request::View;
+            return deleteEnrolment(mayWrite, [&] { return window.call(form, request); });
+          },
+          "")
       .status("Browsing Records");
   window.rightsOrder({"?EHC:CURSO"});
   window.run();
@@ -151,6 +158,7 @@ void declareRegistration(FullForm& form, const Person& person, Controls groups =
     completeRegistration(person);
     return true;
   });
+  dropAttendanceLeftBehind(form);
 }
 
 // What only an employee's registration has.

@@ -130,35 +130,46 @@ Response editProgramme(ProgrammeLists& window, Request request) {
   const Response answer = window.call(TQCO4::FRMPCR, request);
   if (answer == Response::Completed && request != Request::Delete) {
     CUR.CURSO = PCR.CURSO;
-    O_CREAHCU();
+    generateTimetable();
     O_CREAPCRR();
   }
   return answer;
 }
 
-/// Only the attendance of the highlighted participant follows a change of the timetable.
+/// Regenerating a participant's attendance loses its marks, so a form that changed none of what
+/// the rows are made of leaves them; but a participant without rows gets them.
+bool attendanceIsDue(Request request, bool changedWhatRowsAreMadeOf) {
+  return request == Request::Insert || changedWhatRowsAreMadeOf ||
+         !attendanceOf(Attendees::Participant, "Regenera").exist();
+}
+
+/// Only the attendance of the highlighted participant follows a new or moved class; a deleted
+/// class takes its own rows, and nothing else.
 Response editClass(ProgrammeLists& window, Request request) {
+  const Record asRead = HCU.record();
   const Response answer = window.call(CO4::FRMHCU, request);
-  if (answer == Response::Completed && !window.participants.empty()) {
-    const KeptRecord saved(HCU);
+  if (answer != Response::Completed) return answer;
+  const KeptRecord saved(HCU);
+  followClass(request, asRead);
+  const bool moved = HCU.project(asRead, {&HCU.FECHAINI}) != valuesOf({&HCU.FECHAINI});
+  if (request != Request::Delete && !window.participants.empty() &&
+      attendanceIsDue(request, moved)) {
     O_CREAEHCU(static_cast<std::uint8_t>(request));
   }
   return answer;
 }
 
-/// The question comes first, but the marks go only once their participant has.
-Response deleteParticipant(ProgrammeLists& window) {
-  const GeneratedRows attendance = attendanceOf(Attendees::Participant, "Borra");
-  const bool withAttendance = !window.onlyViews() && attendance.mayGo();
-  const Response answer = window.call(TQCO4::FRMEHC, Request::Delete);
-  if (answer == Response::Completed && withAttendance) attendance.erase();
-  return answer;
-}
-
 Response editParticipant(ProgrammeLists& window, Request request) {
-  if (request == Request::Delete) return deleteParticipant(window);
+  if (request == Request::Delete) {
+    return deleteEnrolment(
+        !window.onlyViews(), [&] { return window.call(TQCO4::FRMEHC, Request::Delete); });
+  }
+  const Record key = EHC.project(EHC.record(), EHC.uniqueKey().components());
   const Response answer = window.call(TQCO4::FRMEHC, request);
-  if (answer == Response::Completed) O_CREAEHCU(static_cast<std::uint8_t>(request));
+  const bool anotherEnrolment = key != valuesOf(EHC.uniqueKey().components());
+  if (answer == Response::Completed && attendanceIsDue(request, anotherEnrolment)) {
+    O_CREAEHCU(static_cast<std::uint8_t>(request));
+  }
   return answer;
 }
 

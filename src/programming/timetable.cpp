@@ -88,15 +88,15 @@ bool endIsNotBeforeStart() {
 
 }  // namespace
 
-void O_CREAHCU() {
-  if (refuseUnusableDates()) return;
+bool O_CREAHCU() {
+  if (refuseUnusableDates()) return false;
   const GeneratedRows timetable{.table = HCU,
       .condition = ofProgramme(HCU, CUR.CURSO),
       .order = kInDayOrder,
       .question = "Existe Horarios de Curso - Regenera ?",
       .caption = "Genercion de Horarios de Curso",
       .declined = "Horarios de Curso NO Regenerados"};
-  timetable.regenerate(addDailyClasses);
+  return timetable.regenerate(addDailyClasses);
 }
 
 void CO4::FRMHCU() {

@@ -59,16 +59,22 @@ Consent askToLose(const GeneratedRows& rows) {
 
 }  // namespace
 
+bool GeneratedRows::exist() const {
+  bool exist = true;
+  orStop([&] { exist = table.passThroughFirst(selectWhere(table, condition) + order); });
+  return exist;
+}
+
 bool GeneratedRows::mayGo() const { return askToLose(*this) == Consent::Given; }
 
 void GeneratedRows::erase() const {
   allOrStop([this] { deleteWhere(table, condition); });
 }
 
-void GeneratedRows::regenerate(const std::function<void()>& add) const {
+bool GeneratedRows::regenerate(const std::function<void()>& add) const {
   const Consent consent = askToLose(*this);
-  if (consent == Consent::Withheld) return;
-  allOrStop([&] {
+  if (consent == Consent::Withheld) return false;
+  return allOrStop([&] {
     // Rows that another workstation has made meanwhile were not asked about, so they stay.
     if (consent == Consent::Given) deleteWhere(table, condition);
     add();

@@ -29,11 +29,15 @@ void deleteWhere(Table& table, const std::string& condition);
 /// Rows that a generator has made, and what the user is asked before they are lost.
 /// Every failure shows the stop message and leaves them as they were.
 struct GeneratedRows {
+  /// Whether there are any. A failure shows the stop message and answers true, so nothing is made
+  /// over rows that may be there.
+  bool exist() const;
   /// True only if there are such rows and the user agrees to lose them.
   bool mayGo() const;
   void erase() const;
-  /// Asks if there are any; then erases them and runs `add`, in one transaction.
-  void regenerate(const std::function<void()>& add) const;
+  /// Asks if there are any; then erases them and runs `add`, in one transaction. False if nothing
+  /// was written.
+  bool regenerate(const std::function<void()>& add) const;
 
   Table& table;
   std::string condition;

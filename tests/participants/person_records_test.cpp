@@ -146,6 +146,63 @@ TEST_F(PersonRecords, ACourseWithoutAProgrammeIsRenamedAtEverySaveAndKeepsItsCop
   EXPECT_EQ(auditTrail().size(), 8U);
 }
 
+// Marks and answers belong to one person in one programme: an enrolment that leaves it, or is
+// deleted from the person's own list, leaves its answers and loses its attendance once asked.
+TEST_F(PersonRecords, AnEnrolmentThatLeavesItsProgrammeLosesItsAttendanceOnlyOnceAsked) {
+  const struct {
+    const char* change;
+    Procedure list;
+    std::function<void()> edit;
+    std::vector<std::pair<std::string, std::string>> questions;  // And the button that answers.
+    Lines enrolments, attendance;
+  } cases[] = {
+      {"deleted", CO4::BRWEHC, [&] { user.press("?Delete"); },
+          {{"Asistencia a Cursos - Borra ?", "?OK"}, {"borrar", "?Yes"}}, {"1|20"}, {"1|20|2"}},
+      {"deleted, its marks kept", CO4::BRWEHC, [&] { user.press("?Delete"); },
+          {{"Asistencia a Cursos - Borra ?", "?No"}, {"NO Borrado", "?OK"}, {"borrar", "?Yes"}},
+          {"1|20"}, {"1|10|2", "1|20|2"}},
+      {"saved as it was", CO4::BRWEHC,
+          [&] {
+            user.press("?Change");
+            user.press("?OK");
+          },
+          {}, {"1|10", "1|20"}, {"1|10|2", "1|20|2"}},
+      {"moved to another programme", TQCO4::BRWEHCS,
+          [&] {
+            user.press("?Change");
+            user.press("?CallLookup");
+            user.click("?LIST:2", "01.04.2024");
+            user.press("?Select:2");
+            user.press("?OK");
+          },
+          {{"Asistencia a Cursos - Borra ?", "?OK"}}, {"1|10", "2|20"}, {"1|10|2"}},
+  };
+  for (const auto& [change, list, edit, questions, enrolments, attendance] : cases) {
+    SCOPED_TRACE(change);
+    execute(
+        "DELETE FROM EHCV; DELETE FROM EHCU; DELETE FROM HCU; DELETE FROM EHC;"
+        "INSERT INTO EHC (CURSO, CNSPCR, DOCTO_IDENT, CATEGORIAAL, EMPLEADO, TIPOMATRICULA) VALUES"
+        "  ('PROG', '1', '10', 'Empleados', 'E1', 'General'),"
+        "  ('PROG', '1', '20', 'Solicitantes', 'E9', 'General');"
+        "INSERT INTO HCU (CURSO, CNSPCR, CNSHCU, FECHAINI) VALUES ('PROG', '1', '00001', "
+        "'20240101'), ('PROG', '1', '00006', '20240102');"
+        "INSERT INTO EHCU SELECT CURSO, CNSPCR, DOCTO_IDENT, CNSHCU, FECHAINI, '1'"
+        "  FROM EHC JOIN HCU USING (CURSO, CNSPCR);"
+        "INSERT INTO EHCV (CURSO, CNSPCR, DOCTO_IDENT, ORDINAL, PREGUNTA)"
+        "  SELECT CURSO, CNSPCR, DOCTO_IDENT, 'T', 'P' FROM EHC");
+    open(list);
+    edit();
+    for (const auto& [question, button] : questions) {
+      EXPECT_THAT(user.answer(button), HasSubstr(question));
+    }
+    EXPECT_FALSE(user.window().isMessage);
+    EXPECT_EQ(query("SELECT CNSPCR, DOCTO_IDENT FROM EHC ORDER BY 1, 2"), enrolments);
+    EXPECT_EQ(query("SELECT CNSPCR, DOCTO_IDENT, count(*) FROM EHCU GROUP BY 1, 2 ORDER BY 1, 2"),
+        attendance);
+    EXPECT_EQ(query("SELECT CNSPCR, DOCTO_IDENT FROM EHCV ORDER BY 1, 2"), (Lines{"1|10", "1|20"}));
+  }
+}
+
 TEST_F(PersonRecords, AChosenProgrammeGivesItsDataAndLocksThem) {
   insertIn(TQCO4::BRWEHCS);
   user.enter("?EHC:INSTITUCION", "MAL");  // Refused and left pending: the programme replaces it.

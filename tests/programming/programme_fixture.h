@@ -8,7 +8,17 @@ namespace tq::test {
 /// Programme 2 of the same course has one of each, and must outlast whatever is done to the first.
 class ProgrammeTest : public WindowTest {
  protected:
-  ProgrammeTest() {
+  ProgrammeTest() { fill(); }
+
+  /// Puts every row back as it was at the start.
+  static void refill() {
+    execute(
+        "DELETE FROM EHCV; DELETE FROM EHCU; DELETE FROM EHC; DELETE FROM PCRR; DELETE FROM HCU; "
+        "DELETE FROM PCR; DELETE FROM CURR; DELETE FROM CUR; DELETE FROM EMP; DELETE FROM SOL");
+    fill();
+  }
+
+  static void fill() {
     execute(
         "INSERT INTO CUR (CURSO, DESCRIPCION) VALUES ('HOJAS', 'Hojas'), ('O''BRIEN', 'Ventas');"
         "INSERT INTO CURR VALUES ('HOJAS', 'PC', 'Equipo', 10), ('HOJAS', 'GUIA', 'Guía', 12);"

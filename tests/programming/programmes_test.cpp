@@ -108,17 +108,111 @@ TEST_F(Programmes, AttendanceFollowsTheHighlightedParticipantAlone) {
                               "33|00003|", "33|00020|"}));
 
   // The generator reads the timetable in the order of its days, and ends on another row.
-  user.click(kTimetable, "00020");
-  user.press("?Change:2");
-  user.press("?OK");
-  user.answer();
-  EXPECT_EQ(user.highlighted(kTimetable, 3), "00020");
+  EXPECT_EQ(user.highlighted(kTimetable, 3), "00025");
 
   execute("DELETE FROM EHCU; DELETE FROM EHC");
   reopen();
   user.press("?Change:2");
   user.press("?OK");
   EXPECT_THAT(attendance(), IsEmpty());
+}
+
+// Marks are lost only where what their rows are made of has changed, and only after a question.
+TEST_F(Programmes, AFormTouchesOnlyTheAttendanceThatItChanged) {
+  const Lines marked{
+      "11|00003|20240302|1", "11|00020|20240301|1", "22|00003|20240302|1", "22|00020|20240301|1"};
+  const struct {
+    const char* change;
+    std::function<void()> edit;
+    std::vector<std::pair<std::string, std::string>> questions;  // And the button that answers.
+    Lines left;
+  } cases[] = {
+      {"participant saved as it was",
+          [&] {
+            user.click(kParticipants, "11");
+            user.press("?Change:4");
+            user.press("?OK");
+          },
+          {}, marked},
+      {"class saved as it was",
+          [&] {
+            user.click(kTimetable, "00020");
+            user.press("?Change:2");
+            user.press("?OK");
+          },
+          {}, marked},
+      {"class moved",
+          [&] {
+            user.click(kTimetable, "00003");
+            user.press("?Change:2");
+            pickDate("?Button4", "20240303");
+            user.press("?OK");
+          },
+          {{"Asistencia a Cursos - Regenera ?", "?No"}, {"NO Regenerado", "?OK"}},
+          {"11|00003|20240303|1", "11|00020|20240301|1", "22|00003|20240303|1",
+              "22|00020|20240301|1"}},
+      {"class deleted",
+          [&] {
+            user.click(kTimetable, "00020");
+            user.press("?Delete:2");
+          },
+          {{"borrar", "?Yes"}, {"Asistencia a Cursos - Borra ?", "?OK"}},
+          {"11|00003|20240302|1", "22|00003|20240302|1"}},
+      {"class deleted, its marks kept",
+          [&] {
+            user.click(kTimetable, "00020");
+            user.press("?Delete:2");
+          },
+          {{"borrar", "?Yes"}, {"Asistencia a Cursos - Borra ?", "?No"}, {"NO Borrado", "?OK"}},
+          marked},
+      {"another person",
+          [&] {
+            user.click(kParticipants, "11");
+            user.press("?Change:4");
+            user.enter("?EHC:DOCTO_IDENT", "33");
+            user.press("?OK");
+          },
+          {{"Asistencia a Cursos - Borra ?", "?OK"}},
+          {"22|00003|20240302|1", "22|00020|20240301|1", "33|00003|20240302|",
+              "33|00020|20240301|"}},
+  };
+  for (const auto& [change, edit, questions, left] : cases) {
+    SCOPED_TRACE(change);
+    refill();
+    reopen();
+    edit();
+    for (const auto& [question, button] : questions)
+      EXPECT_THAT(user.answer(button), HasSubstr(question));
+    EXPECT_EQ(user.front(), "Tqco4:BrwPCR");
+    EXPECT_EQ(rowsOfProgramme("EHCU", "DOCTO_IDENT, CNSHCU, FECHAINI, ASISTIO"), left);
+    EXPECT_EQ(query("SELECT count(*) FROM EHCU WHERE CNSPCR = '2'"), Lines{"1"});
+  }
+}
+
+// A programme that is moved takes the whole of its attendance along, in either window.
+TEST_F(Programmes, AttendanceFollowsARegeneratedTimetable) {
+  const struct {
+    Procedure window;
+    const char* change;
+    std::vector<std::string> questions;
+  } cases[] = {
+      {TQCO4::BRWPCR, "?Change:3",
+          {"Existe Horarios", "Asistencia a Cursos - Regenera ?", "Existe Recursos"}},
+      {CO4::BRWCUR, "?Change:2", {"Existe Horarios", "Asistencia a Cursos - Regenera ?"}},
+  };
+  for (const auto& [window, change, questions] : cases) {
+    refill();
+    user.quit();
+    user.open(window);
+    user.press(change);
+    user.enter("?PCR:FECHAFINAL", "10.03.2024");
+    user.enter("?PCR:FECHAINI", "09.03.2024");
+    user.press("?OK");
+    for (const std::string& question : questions) EXPECT_THAT(user.answer(), HasSubstr(question));
+    EXPECT_EQ(rowsOfProgramme("EHCU", "DOCTO_IDENT, CNSHCU, FECHAINI, ASISTIO"),
+        (Lines{"11|00001|20240309|", "11|00006|20240310|", "22|00001|20240309|",
+            "22|00006|20240310|"}));
+  }
 }
 
 TEST_F(Programmes, AParticipantsMarksGoOnlyWithTheParticipant) {

@@ -57,7 +57,7 @@ const Scenario kScenarios[] = {
         pressing("?OK")},
     {"DeleteProgramme", [](ScriptedUser& user) { user.open(TQCO4::BRWPCR); },
         pressing("?Button17")},
-    generator("Timetable", O_CREAHCU),
+    generator("Timetable", [] { O_CREAHCU(); }),
     generator("Resources", O_CREAPCRR),
     generator("Attendance", [] { O_CREAEHCU(2, 1); }),
     generator("CourseAnswers", [] { O_CREAEOHVEHCV("C", "G"); }),
