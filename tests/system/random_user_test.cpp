@@ -1,10 +1,12 @@
-// Someone who presses and types at random meets no crash, no hang and no stop message.
-// TQCO4_RANDOM_SEED tries other paths.
+// Someone who presses and types at random meets no crash, no hang and no stop message, and leaves
+// no row out of step with the rows it hangs from. TQCO4_RANDOM_SEED tries other paths.
 
+#include <algorithm>
 #include <random>
 #include <thread>
 
 #include "host/sample_data.h"
+#include "platform/dv55/tables.h"
 #include "platform/runtime/text.h"
 #include "support/fixtures.h"
 #include "support/tour.h"
@@ -14,6 +16,12 @@ namespace {
 
 class RandomUser {
  public:
+  RandomUser() = default;
+  /// One who never keeps attendance that a question offers to erase or rebuild, and so may
+  /// leave none out of step.
+  struct AgreesToLoseMarks {};
+  explicit RandomUser(AgreesToLoseMarks /*agrees*/) : agreesToLoseMarks_(true) {}
+
   /// Works through the section's entries, and fails at a window that shows `failure`.
   void workIn(const host::MenuSection& section, std::size_t steps, const std::string& failure) {
     for (const host::MenuEntry& entry : section.entries) {
@@ -23,7 +31,7 @@ class RandomUser {
             << entry.name << ", step " << step;
         doAnything();
       }
-      user_.quit();
+      leave();
     }
   }
 
@@ -70,7 +78,22 @@ class RandomUser {
     }
   }
 
+  bool answeredAboutMarks() {
+    const bool asked = agreesToLoseMarks_ &&
+                       user_.front().find("Existe Control de Asistencia") != std::string::npos;
+    if (asked) user_.answer();
+    return asked;
+  }
+
+  /// As the end of the program would.
+  void leave() {
+    while (user_.isOpen()) {
+      if (!answeredAboutMarks()) user_.send({.type = Input::Type::Quit});
+    }
+  }
+
   void doAnything() {
+    if (answeredAboutMarks()) return;
     std::vector<ControlState> usable = flattened(user_.window().body);
     std::erase_if(usable, [&](const ControlState& control) {
       return control.kind < Kind::Entry || control.readOnly || !user_.canUse(control.name);
@@ -85,6 +108,7 @@ class RandomUser {
 
   std::mt19937 random_{seed()};
   ScriptedUser user_;
+  bool agreesToLoseMarks_ = false;
 };
 
 class RandomWork : public DatabaseTest, public testing::WithParamInterface<std::size_t> {
@@ -110,6 +134,75 @@ TEST_F(RandomWork, GoesOnInSeveralWindowsAtOnce) {
   std::vector<std::jthread> hands;
   for (const host::MenuSection& section : host::menu())
     hands.emplace_back([&] { RandomUser().workIn(section, 600, "rechazó la operación"); });
+}
+
+/// Rows that name a course or a programme which is not there, as "child>parent|key of the row".
+/// An enrolment without a programme has an "M" number.
+Lines orphans() {
+  Lines found;
+  for (const Table* table : allTables()) {
+    for (const Relation* relation : table->parents()) {
+      if (&relation->parent != &CUR && &relation->parent != &PCR) continue;
+      const Fields& parentKey = relation->parent.uniqueKey().components();
+      std::string names = "(", matches;
+      for (std::size_t index = 0; index < relation->fields.size(); ++index) {
+        const std::string column = "C." + relation->fields[index]->column();
+        names += (index == 0 ? "coalesce(" : " OR coalesce(") + column + ", '') <> ''";
+        matches += (index == 0 ? " P." : " AND P.") + parentKey[index]->column() + " = " + column;
+      }
+      std::string key = "'" + table->label() + ">" + relation->parent.label() + "'";
+      for (const Field* field : table->uniqueKey().components())
+        key += " || '|' || C." + field->column();
+      std::string statement = "SELECT " + key + " FROM " + table->sqlName() + " C WHERE " + names +
+                              ") AND NOT EXISTS (SELECT 1 FROM " + relation->parent.sqlName() +
+                              " P WHERE" + matches + ")";
+      if (&relation->parent == &PCR && table == &EHC) statement += " AND C.CNSPCR NOT LIKE 'M%'";
+      const Lines rows = query(statement);
+      found.insert(found.end(), rows.begin(), rows.end());
+    }
+  }
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+/// Attendance whose participant or class is not there, or that is on another day than its class.
+Lines attendanceOutOfStep() {
+  const std::string participant =
+      "E.CURSO = U.CURSO AND E.CNSPCR = U.CNSPCR AND E.DOCTO_IDENT = U.DOCTO_IDENT";
+  const std::string ofClass = "H.CURSO = U.CURSO AND H.CNSPCR = U.CNSPCR AND H.CNSHCU = U.CNSHCU";
+  const std::string row = "U.CURSO || '|' || U.CNSPCR || '|' || U.DOCTO_IDENT || '|' || U.CNSHCU";
+  return query("SELECT 'sin participante ' || " + row +
+               " FROM EHCU U WHERE NOT EXISTS (SELECT 1 FROM EHC E WHERE " + participant +
+               ") UNION ALL SELECT 'sin clase ' || " + row +
+               " FROM EHCU U WHERE NOT EXISTS (SELECT 1 FROM HCU H WHERE " + ofClass +
+               ") UNION ALL SELECT 'otro dia ' || " + row + " FROM EHCU U JOIN HCU H ON " +
+               ofClass + " WHERE U.FECHAINI IS DISTINCT FROM H.FECHAINI ORDER BY 1");
+}
+
+// Two people work on the same programmes, each in one window and then in the other. A user who
+// declines to rebuild attendance may rightly leave it on the days of an older timetable.
+TEST_F(RandomWork, TwoWindowsOverTheSameRowsLeaveNoOrphanAndNoMarkOnAnotherDay) {
+  const Lines orphansBefore = orphans();
+  ASSERT_THAT(attendanceOutOfStep(), IsEmpty());
+  const auto entry = [](const char* name) { return *host::findMenuEntry(name); };
+  const host::MenuSection sections[] = {
+      {"", {entry("TQCO4:BRWPCR"), entry("CO4:BRWCUR")}},
+      {"", {entry("CO4:BRWCUR"), entry("TQCO4:BRWPCR")}},
+  };
+  {
+    std::vector<std::jthread> hands;
+    for (const host::MenuSection& section : sections) {
+      hands.emplace_back([&] {
+        RandomUser(RandomUser::AgreesToLoseMarks{}).workIn(section, 2400, "rechazó la operación");
+      });
+    }
+  }
+  const Lines orphansAfter = orphans();
+  Lines newOrphans;
+  std::set_difference(orphansAfter.begin(), orphansAfter.end(), orphansBefore.begin(),
+      orphansBefore.end(), std::back_inserter(newOrphans));
+  EXPECT_THAT(newOrphans, IsEmpty());
+  EXPECT_THAT(attendanceOutOfStep(), IsEmpty());
 }
 
 }  // namespace
