@@ -175,6 +175,17 @@ TEST_F(Programmes, AFormTouchesOnlyTheAttendanceThatItChanged) {
           {{"Asistencia a Cursos - Borra ?", "?OK"}},
           {"22|00003|20240302|1", "22|00020|20240301|1", "33|00003|20240302|",
               "33|00020|20240301|"}},
+      {"another person, who left a row behind",
+          [&] {
+            execute("INSERT INTO EHCU VALUES ('HOJAS', '1', '33', '00003', '20240302', '0')");
+            user.click(kParticipants, "11");
+            user.press("?Change:4");
+            user.enter("?EHC:DOCTO_IDENT", "33");
+            user.press("?OK");
+          },
+          {{"Asistencia a Cursos - Borra ?", "?OK"}, {"Asistencia a Cursos - Regenera ?", "?OK"}},
+          {"22|00003|20240302|1", "22|00020|20240301|1", "33|00003|20240302|",
+              "33|00020|20240301|"}},
   };
   for (const auto& [change, edit, questions, left] : cases) {
     SCOPED_TRACE(change);
