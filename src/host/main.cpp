@@ -102,7 +102,7 @@ std::string locationOf(const Options& options) {
 bool create(const std::string& location, bool withSampleData) {
   return createDatabase(location, [=] {
     foundSecurity();
-    if (withSampleData) host::addSampleData();
+    withSampleData ? host::addSampleData() : host::addFirstSettings();
   });
 }
 

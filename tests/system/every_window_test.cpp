@@ -189,11 +189,17 @@ TEST_F(EveryWindow, OpensWithRowsFitsASmallScreenAndHasItsHelp) {
     EXPECT_TRUE(QRect(0, 0, 1340, 690).contains(view.rect()))
         << view.width() << 'x' << view.height();
 
-    for (const int code : {key::F1, key::Alt + key::F11}) {
+    // F1 explains this window, though its help identifier may be another window's.
+    Lines topics;
+    for (const int code : {key::Alt + key::F11, key::F1}) {
       user.key(code);
       if (user.screen().size() == 1) continue;  // It has no help button.
-      EXPECT_NE(user.value("?Topic"), "Esta ventana no tiene ayuda.") << "key " << code;
+      topics.push_back(user.value("?Topic"));
       user.key(key::Escape);
+    }
+    EXPECT_NE(topics.front(), "Esta ventana no tiene ayuda.");
+    if (topics.size() == 2) {
+      EXPECT_EQ(topics.back(), topics.front());
     }
     user.quit();
   }

@@ -42,9 +42,10 @@ std::optional<HelpTopic> findHelpTopic(std::string_view identifier) {
   return found == topics().end() ? std::nullopt : std::optional(*found->second);
 }
 
-void showHelp(const std::string& identifier) {
-  const HelpTopic topic =
-      findHelpTopic(identifier).value_or(HelpTopic{identifier, "Esta ventana no tiene ayuda."});
+void showHelp(const std::string& procedure, const std::string& helpIdentifier) {
+  std::optional<HelpTopic> found = findHelpTopic(procedure);
+  if (!found) found = findHelpTopic(helpIdentifier);
+  const HelpTopic topic = found.value_or(HelpTopic{procedure, "Esta ventana no tiene ayuda."});
   Window window({.id = "KVX55:Ayuda", .caption = "Ayuda"});
   window.layout({group(topic.title, {paragraph(trim(topic.text)).named("?Topic")})});
   window.footer({window.closeButton.text("Cerrar")}, window.closeButton);

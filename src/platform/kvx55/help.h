@@ -18,7 +18,9 @@ void addHelpTopics(std::string_view text);
 /// Identifiers are compared without regard to case.
 std::optional<HelpTopic> findHelpTopic(std::string_view identifier);
 
-void showHelp(const std::string& identifier);
+/// Shows the window's own topic. The help identifier, which windows may share, names the topic of
+/// one that has none of its own.
+void showHelp(const std::string& procedure, const std::string& helpIdentifier = {});
 
 /// Shows the topic of a procedure.
 void O_TRAERTF(const std::string& topicName, const std::string& application,
