@@ -276,7 +276,9 @@ void ListView::restoreScroll(const ListState& before, int top) {
   const int page = rowsInView();
   top = sameTop >= 0 ? sameTop : state_.highlighted - page / 2;
   if (state_.moves != before.moves && state_.highlighted >= 0) {
-    top = std::clamp(top, state_.highlighted - page + 1, state_.highlighted);
+    // A row clicked at the foot, only partly in view, stays under the mouse for the second click.
+    const bool clicked = std::exchange(clickedRow_, {}) == state_.rows[state_.highlighted]->id;
+    top = std::clamp(top, state_.highlighted - page + (clicked ? 0 : 1), state_.highlighted);
   }
   verticalScrollBar()->setValue(top);
 }
@@ -394,13 +396,14 @@ void ListView::mousePressEvent(QMouseEvent* event) {
   const int row = rowAt(event->pos().y());
   if (row < 0) return send_({Input::Type::Focus, name_});
   const bool ticks = event->button() == Qt::LeftButton && isOnBox(event->pos());
+  clickedRow_ = state_.rows[row]->id;
   send_({Input::Type::ClickRow, name_, {}, row, ticks ? 1 : 0});
 }
 
 void ListView::mouseDoubleClickEvent(QMouseEvent* event) {
   const bool onRow = state_.highlighted >= 0 && rowAt(event->pos().y()) == state_.highlighted;
   if (event->button() == Qt::LeftButton && onRow && !isOnBox(event->pos())) {
-    send_({.type = Input::Type::Key, .code = key::Enter});
+    send_({Input::Type::ClickRow, name_, {}, state_.highlighted, 2});
   }
 }
 

@@ -53,6 +53,7 @@ class ListView final : public QTableView {
   Model* model_;
   Header* header_;
   std::vector<int> contentWidths_;
+  std::string clickedRow_;
   bool hasCursor_ = false;
   bool adjusting_ = false;
   bool userSizedColumns_ = false;

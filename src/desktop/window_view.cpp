@@ -418,8 +418,8 @@ void WindowView::noteClick(QWidget& target) {
     const ControlState& control = *findControl(state_->body, name);
     const Kind kind = control.kind;
     if (kind != Kind::Entry && kind != Kind::Spin && kind != Kind::TextBox) return;
-    // In a text the click places the caret; a number is selected whole, to be typed over.
-    if (control.align != Align::Right) cursorOn_ = name;
+    // In a text the click places the caret; a number or a date is selected whole, to be typed over.
+    if (!control.typedOver) cursorOn_ = name;
     send_({Type::Focus, name});
   }
 }

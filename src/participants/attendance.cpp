@@ -116,6 +116,7 @@ void TQCO4::BRWEHCU() {
       })
       .tab("Por Dia", EHCU.EHCULLAVE)
       .headerSort()
+      .changedOnItsBox()
       .actions([&](Request request) { return editInPlace(window, list, request); }, ":3")
       .selectable("?Select", true)
       .tool(button("?Export", "E&xportar", "export.ico").onPress([&] {

@@ -149,6 +149,11 @@ Browse& Browse::headerSort() {
   return *this;
 }
 
+Browse& Browse::changedOnItsBox() {
+  changedOnItsBox_ = true;
+  return *this;
+}
+
 Browse& Browse::selectable(std::string name, bool alwaysShown) {
   selectable_ = true;
   selectButton.named(std::move(name)).show(alwaysShown || window_.request() == Request::Select);
@@ -298,7 +303,14 @@ void Browse::open(const Record& primed) {
   if (table.uniqueKey().fetch()) return show(table.record());
   const bool byName =
       !view_.order.empty() && view_.order.front().field->type() == Field::Type::Name;
-  show(byName ? std::nullopt : std::optional(primed));
+  if (byName) return show({});
+  // A code that is not there opens the list where a locator typed with it would go.
+  if (view_.order.size() == 1 && view_.order.front().field->isText() && !lacksParent()) {
+    window_.touch();
+    seekText(textOf(positionOf(primed).front()));
+    return;
+  }
+  show(primed);
 }
 
 void Browse::reload() {
@@ -412,6 +424,10 @@ bool Browse::takeInput(const Input& input) {
       return true;
     case Type::ClickRow:
       takeCursor();
+      if (input.code == 2) {
+        if (!changedOnItsBox_) takeKey({.type = Type::Key, .code = key::Enter});
+        return true;
+      }
       cursor_.highlight(input.number);
       moved();
       if (input.code == 1) window_.press(changeButton);

@@ -84,6 +84,8 @@ class Browse {
   Browse& tab(std::string title, const Key& key, Controls onTab = {});
   /// A click on a header sorts by it, Ctrl+click adds it to the sort, Shift+click clears the sort.
   Browse& headerSort();
+  /// A change ticks the check box in the row: a double click elsewhere in the row changes nothing.
+  Browse& changedOnItsBox();
 
   // Buttons.
 
@@ -186,6 +188,7 @@ class Browse {
   bool selectable_ = false;
   bool hasMenu_ = true;
   bool sortsByHeader_ = false;
+  bool changedOnItsBox_ = false;
   std::vector<SortTerm> headerSort_;
   std::string stepText_;  ///< What has been typed on a list without a locator entry.
 };

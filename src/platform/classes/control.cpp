@@ -14,6 +14,7 @@ Control bound(Kind kind, std::string prompt, Field& field, Picture picture) {
   node.look.prompt = std::move(prompt);
   node.look.width = picture.width();
   if (picture.type() == Picture::Type::Number) node.look.align = Align::Right;
+  node.look.typedOver = picture.type() != Picture::Type::Text;
   node.picture = std::move(picture);
   return control;
 }

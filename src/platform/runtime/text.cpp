@@ -55,6 +55,22 @@ std::string clip(std::string_view text) {
   return std::string(text.substr(0, text.find_last_not_of(' ') + 1));
 }
 
+std::string oneLine(std::string_view text) {
+  std::string result;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const auto byte = static_cast<unsigned char>(text[at]);
+    // The second set of controls, U+0080 to U+009F, is C2 80 to C2 9F.
+    const bool secondSet = byte == 0xC2 && at + 1 < text.size() &&
+                           static_cast<unsigned char>(text[at + 1]) < 0xA0;
+    if (secondSet) {
+      ++at;
+    } else if (byte >= 0x20 && byte != 0x7F) {
+      result += text[at];
+    }
+  }
+  return result;
+}
+
 std::string trim(std::string_view text) {
   const std::size_t first = text.find_first_not_of(kWhiteSpace);
   if (first == std::string_view::npos) return {};

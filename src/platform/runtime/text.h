@@ -21,6 +21,9 @@ std::string padded(std::string_view text, std::size_t width);
 /// Without trailing blanks.
 std::string clip(std::string_view text);
 
+/// Without line breaks, tabs or any other control character.
+std::string oneLine(std::string_view text);
+
 /// Without leading or trailing white space.
 std::string trim(std::string_view text);
 

@@ -79,6 +79,7 @@ struct ControlState {
   bool readOnly = false;
   bool required = false;
   bool capitals = false;
+  bool typedOver = false;  ///< A number, date or time: a click selects it whole.
   bool isDefault = false;  ///< The button that Enter presses.
   bool iconOnly = false;
   std::vector<std::string> choices;
@@ -120,7 +121,7 @@ struct Input {
     Focus,        ///< A click moved the cursor to `control`.
     Press,        ///< A button or a check box.
     Choose,       ///< Entry `number` of a drop list, tab `number` of a sheet.
-    ClickRow,     ///< Row `number`; `code` is 1 on its check box.
+    ClickRow,     ///< Row `number`; `code` is 1 on its check box, 2 for a double click elsewhere.
     ClickHeader,  ///< Column `number`; `code` is the mouse key code.
     More,         ///< A list was scrolled to its last row (`number` 1) or first (-1).
     Close,        ///< The window's close box.
