@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QTimer>
 
 #include "desktop/theme.h"
 #include "platform/runtime/text.h"
@@ -414,10 +415,17 @@ void WindowView::takeComposedText(QInputMethodEvent& event) {
 
 void WindowView::noteClick(QWidget& target) {
   for (const auto& [name, widget] : focusable_) {
-    if (name == state_->focus || (widget != &target && !widget->isAncestorOf(&target))) continue;
+    if (widget != &target && !widget->isAncestorOf(&target)) continue;
     const ControlState& control = *findControl(state_->body, name);
     const Kind kind = control.kind;
     if (kind != Kind::Entry && kind != Kind::Spin && kind != Kind::TextBox) return;
+    if (name == state_->focus) {
+      // A caret in a full number or date would leave no room to type: once the click has placed
+      // it, the value is selected whole.
+      auto* edit = qobject_cast<QLineEdit*>(widget);
+      if (edit != nullptr && control.typedOver) QTimer::singleShot(0, edit, &QLineEdit::selectAll);
+      return;
+    }
     // In a text the click places the caret; a number or a date is selected whole, to be typed over.
     if (!control.typedOver) cursorOn_ = name;
     send_({Type::Focus, name});

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QHeaderView>
@@ -224,6 +225,83 @@ TEST_F(Desktop, ANumberTypedAfterAClickReplacesTheOneShown) {
   QTest::keyClicks(&front(), "40\r");
   settle();
   EXPECT_EQ(query("SELECT TIPOCOMP FROM HABT WHERE PONDERADOR = 40"), Lines{"DIR"});
+}
+
+TEST_F(Desktop, ADateTypedAfterAClickReplacesTheOneShown) {
+  execute(
+      "INSERT INTO MND VALUES ('COP', 'Peso'), ('USD', 'Dólar');"
+      "INSERT INTO MNDC VALUES ('20240401', 'USD', 3900, 'COP')");
+  open([] {
+    MNDC.MNDCLLAVE.readValues({"USD", std::int64_t{fromSqlDate("20240401")}, "COP"});
+    callWith(Request::Change, CO4::FRMMNDC);
+  });
+  click(front().findChild<QLineEdit*>("?MNDC:FECHA"));
+  QTest::keyClicks(&front(), "6.3.2024\r");
+  settle();
+  EXPECT_EQ(query("SELECT FECHA FROM MNDC"), Lines{"20240306"});
+}
+
+TEST_F(Desktop, ACodeInSmallLettersOrPastedWithALineBreakFindsItsRow) {
+  execute("INSERT INTO HABT VALUES ('ZONA', 'Zonales', 5)");
+  open(CO4::BRWHAB);
+  press(Qt::Key_Insert);
+  QTest::keyClicks(&front(), "NUEV\tNueva\ttec");
+  press(Qt::Key_Return);
+  ASSERT_EQ(front().state().id, "Tqco4:BrwHABT");
+  EXPECT_EQ(highlighted(), "TEC");
+  press(Qt::Key_Return);
+  EXPECT_EQ(query("SELECT * FROM HAB WHERE HABILIDAD = 'NUEV'"), Lines{"NUEV|Nueva|TEC"});
+
+  QApplication::clipboard()->setText("DIR\r\n");
+  press(Qt::Key_Insert);
+  QTest::keyClicks(&front(), "PEGA\tPegada\t");
+  press(Qt::Key_V, Qt::ControlModifier);
+  press(Qt::Key_Return);
+  EXPECT_EQ(query("SELECT * FROM HAB WHERE HABILIDAD = 'PEGA'"), Lines{"PEGA|Pegada|DIR"});
+}
+
+TEST_F(Desktop, ADoubleClickOpensTheLastRowInViewAndChangesADaysMarkOnlyOnItsBox) {
+  std::vector<Record> rows;
+  for (int number = 0; number < 40; ++number) rows.push_back({zeroFilled(number, 4), "", 0.0});
+  HABT.add(rows);
+  open(TQCO4::BRWHABT);
+  QWidget& viewport = *list().viewport();
+  const QPoint foot(20, viewport.height() - 4);
+  const std::string last = list().indexAt(foot).data().toString().toStdString();
+  QTest::mouseClick(&viewport, Qt::LeftButton, {}, foot);
+  QTest::mouseDClick(&viewport, Qt::LeftButton, {}, foot);
+  settle();
+  ASSERT_EQ(front().state().id, "Tqco4:FrmHABT");
+  EXPECT_EQ(control("?HABT:TIPOCOMP").value, last);
+  press(Qt::Key_Escape);
+
+  execute(
+      "INSERT INTO CUR (CURSO, DESCRIPCION) VALUES ('C', 'Curso');"
+      "INSERT INTO PCR (CURSO, CNSPCR) VALUES ('C', 'P1');"
+      "INSERT INTO HCU (CURSO, CNSPCR, CNSHCU, FECHAINI) VALUES ('C', 'P1', '01', '20240305');"
+      "INSERT INTO EMP (EMPLEADO, DOCTO_IDENT, APELLIDO, NOMBRE) VALUES ('E1', '10', 'Peña', "
+      "'Ana');"
+      "INSERT INTO EHC (CURSO, CNSPCR, DOCTO_IDENT, CATEGORIAAL, EMPLEADO) VALUES "
+      "('C', 'P1', '10', 'Empleados', 'E1');"
+      "INSERT INTO EHCU VALUES ('C', 'P1', '10', '01', '20240305', '')");
+  open([] {
+    PCR.PCRLLAVE.read("C", "P1");
+    HCU.HCULLAVE.read("C", "P1", "01");
+    EHC.EHCLLAVE.read("C", "P1", "10");
+    TQCO4::BRWEHCU();
+  });
+  const auto cell = [&](int column) {
+    return list().visualRect(list().model()->index(0, column)).center();
+  };
+  for (const int column : {0, 2}) {
+    QTest::mouseClick(list().viewport(), Qt::LeftButton, {}, cell(column));
+    QTest::mouseDClick(list().viewport(), Qt::LeftButton, {}, cell(column));
+    settle();
+  }
+  EXPECT_EQ(query("SELECT ASISTIO FROM EHCU"), Lines{""});
+  QTest::mouseClick(list().viewport(), Qt::LeftButton, {}, cell(3));
+  settle();
+  EXPECT_EQ(query("SELECT ASISTIO FROM EHCU"), Lines{"1"});
 }
 
 TEST_F(Desktop, TheCloseBoxWaitsItsTurnAndACallerPassesTheFocusToItsForm) {
