@@ -264,8 +264,17 @@ QSize ElidingLabel::minimumSizeHint() const {
 }
 
 void ElidingLabel::paintEvent(QPaintEvent* /*event*/) {
-  QPainter(this).drawText(
-      rect(), Qt::AlignVCenter, fontMetrics().elidedText(text(), Qt::ElideRight, width()));
+  QPainter painter(this);
+  const QFontMetrics metrics = fontMetrics();
+  // Where there is height for two lines, what does not fit on one goes on to the next.
+  if (metrics.horizontalAdvance(text()) > width() && height() >= 2 * metrics.lineSpacing()) {
+    const QRect needed = metrics.boundingRect(rect(), Qt::TextWordWrap, text());
+    if (needed.height() <= height()) {
+      painter.drawText(rect(), Qt::AlignVCenter | Qt::TextWordWrap, text());
+      return;
+    }
+  }
+  painter.drawText(rect(), Qt::AlignVCenter, metrics.elidedText(text(), Qt::ElideRight, width()));
 }
 
 void restyle(QWidget& widget, const char* property, const QVariant& value) {

@@ -19,6 +19,9 @@ constexpr int kPadding = 7;
 constexpr int kRowHeight = 25;
 constexpr int kWidestColumn = 420;
 constexpr int kNarrowedColumn = 190;
+constexpr int kShortenedDescription = 70;
+/// A text column wider than this many characters describes its row.
+constexpr std::size_t kDescription = 30;
 constexpr int kReadAheadRows = 8;
 
 int sum(const std::vector<int>& widths) { return std::accumulate(widths.begin(), widths.end(), 0); }
@@ -339,13 +342,24 @@ void ListView::fitColumns() {
       widths != onOneLine || std::any_of(columns.begin(), columns.end(),
                                  [](const auto& column) { return !column.group.empty(); }));
 
-  // Spare room goes mostly to the long texts, and only they give up what is lacking.
+  // Spare room goes mostly to the long texts, and only they give up what is lacking: first the
+  // descriptions, which say the most in their first words, then any other wide column.
   std::vector<int> shares;
   const int spare = room - sum(widths);
+  const auto isDescription = [](const ColumnState& column) {
+    return column.width > kDescription && column.align != Align::Right && !column.checkBox;
+  };
+  int shortened = 0;
   for (std::size_t at = 0; at < columns.size(); ++at) {
+    if (isDescription(columns[at])) shortened += std::max(0, widths[at] - kShortenedDescription);
+  }
+  const bool enough = shortened >= -spare;
+  for (std::size_t at = 0; at < columns.size(); ++at) {
+    const int floor = isDescription(columns[at]) ? kShortenedDescription : kNarrowedColumn;
     shares.push_back(spare >= 0
                          ? static_cast<int>(std::clamp<std::size_t>(columns[at].width, 8, 80))
-                         : std::max(0, widths[at] - kNarrowedColumn));
+                     : enough && !isDescription(columns[at]) ? 0
+                                                              : std::max(0, widths[at] - floor));
   }
   int unshared = sum(shares);
   int left = std::max(spare, -unshared);

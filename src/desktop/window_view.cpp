@@ -252,7 +252,9 @@ WindowView::Part WindowView::buildFooter(const ControlState& control) {
   auto* layout = tightLayout<QHBoxLayout>(footer.widget, 6);
   layout->setContentsMargins(2, 4, 0, 0);
   status_->setObjectName("status");
-  status_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+  // A notice that is too long for one line goes on to a second.
+  status_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  status_->setMinimumHeight(2 * status_->fontMetrics().lineSpacing());
   if (!state_->isMessage) status_->setMinimumWidth(240);
   layout->addWidget(status_, 1);
   for (const ControlState& child : control.children) {
