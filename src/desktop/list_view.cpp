@@ -198,30 +198,51 @@ class ListView::Cells final : public QStyledItemDelegate {
   ListView& view_;
 };
 
-/// It spans only the rows held. Its handle, dropped at an end, asks for that end of the table.
+/// Beside the list, it spans the whole table as far as the database can tell without counting:
+/// the rows held are a stretch of it. Dropped beyond them, it asks for the rows where it lies.
 class ListView::RowBar final : public QScrollBar {
  public:
-  explicit RowBar(ListView& view) : view_(view) {}
+  explicit RowBar(ListView& view) : QScrollBar(Qt::Vertical, &view), view_(view) {
+    setObjectName("extent");
+    setFocusPolicy(Qt::NoFocus);
+    connect(this, &QScrollBar::valueChanged, [this](int value) {
+      if (following_) return;
+      QScrollBar& held = *view_.verticalScrollBar();
+      const std::int64_t top = value - view_.state_.rowsBefore;
+      if (!isSliderDown() || (top >= 0 && top <= held.maximum()))
+        held.setValue(static_cast<int>(std::clamp<std::int64_t>(top, 0, held.maximum())));
+    });
+  }
+
+  /// Shows where the rows in view lie, unless the user is moving the handle.
+  void follow() {
+    const QScopedValueRollback following(following_, true);
+    const QScrollBar& held = *view_.verticalScrollBar();
+    const ListState& list = view_.state_;
+    setPageStep(held.pageStep());
+    setRange(0, static_cast<int>(list.rowsBefore + held.maximum() + list.rowsAfter));
+    if (!isSliderDown()) setValue(static_cast<int>(list.rowsBefore + held.value()));
+  }
 
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override {
-    const bool dragged = isSliderDown() && qAbs(event->pos().y() - pressedAt_) > kRowHeight;
+    const bool dragged = isSliderDown();
     QScrollBar::mouseReleaseEvent(event);
-    const bool toFirst = event->pos().y() < kRowHeight && view_.state_.moreBefore;
-    const bool toLast = event->pos().y() > height() - kRowHeight && view_.state_.moreAfter;
-    if (!dragged || !(toFirst || toLast)) return;
+    const ListState& list = view_.state_;
+    const std::int64_t top = value() - list.rowsBefore;
+    if (!dragged || (top >= 0 && top <= view_.verticalScrollBar()->maximum())) return;
     view_.send_({Input::Type::Focus, view_.name_});
-    view_.send_({.type = Input::Type::Key, .code = toFirst ? key::Home : key::End});
-  }
-
-  void mousePressEvent(QMouseEvent* event) override {
-    pressedAt_ = event->pos().y();
-    QScrollBar::mousePressEvent(event);
+    if (value() == minimum() || value() == maximum()) {
+      view_.send_({.type = Input::Type::Key, .code = value() == minimum() ? key::Home : key::End});
+    } else {
+      const double share = static_cast<double>(value()) / maximum();
+      view_.send_({Input::Type::Seek, view_.name_, {}, static_cast<int>(share * kShareOfAll)});
+    }
   }
 
  private:
   ListView& view_;
-  int pressedAt_ = 0;
+  bool following_ = false;
 };
 
 ListView::ListView(const ControlState& control, Send send,
@@ -231,10 +252,11 @@ ListView::ListView(const ControlState& control, Send send,
       describe_(std::move(describe)),
       model_(new Model(*this)),
       header_(new Header(*this)),
+      extent_(new RowBar(*this)),
       contentWidths_(control.list.columns.size()) {
   state_.columns = control.list.columns;
   setHorizontalHeader(header_);
-  setVerticalScrollBar(new RowBar(*this));
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setFocusPolicy(Qt::TabFocus);
   setModel(model_);
   setItemDelegate(new Cells(*this));
@@ -246,7 +268,11 @@ ListView::ListView(const ControlState& control, Send send,
   setVerticalScrollMode(ScrollPerItem);
   verticalHeader()->hide();
   verticalHeader()->setDefaultSectionSize(kRowHeight);
-  connect(verticalScrollBar(), &QScrollBar::valueChanged, [this] { askForMore(); });
+  connect(verticalScrollBar(), &QScrollBar::valueChanged, [this] {
+    askForMore();
+    showExtent();
+  });
+  connect(verticalScrollBar(), &QScrollBar::rangeChanged, [this] { showExtent(); });
   connect(header_, &QHeaderView::sectionResized, [this] { userSizedColumns_ |= !adjusting_; });
   measureColumns();
 }
@@ -270,7 +296,19 @@ void ListView::apply(const ListState& state, bool hasCursor) {
   }
   viewport()->update();
   header_->viewport()->update();
+  showExtent();
   askForMore();
+}
+
+void ListView::showExtent() {
+  extent_->follow();
+  const bool needed = extent_->maximum() > 0;
+  if (extent_->isVisibleTo(this) != needed) {
+    extent_->setVisible(needed);
+    setViewportMargins(0, 0, needed ? extent_->sizeHint().width() : 0, 0);
+  }
+  const QRect rows = viewport()->geometry();
+  extent_->setGeometry(rows.right() + 1, rows.top(), extent_->sizeHint().width(), rows.height());
 }
 
 /// The rows in view stay where they were, unless the highlighted one has moved out of sight.
@@ -378,6 +416,7 @@ QSize ListView::minimumSizeHint() const { return {200, 44 + 2 * kRowHeight + 14}
 
 void ListView::resizeEvent(QResizeEvent* event) {
   QTableView::resizeEvent(event);
+  showExtent();
   fitColumns();
   // The first size comes after the first rows: a list that opens on a primed row must show it.
   const QScopedValueRollback adjusting(adjusting_, true);

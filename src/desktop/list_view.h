@@ -44,6 +44,7 @@ class ListView final : public QTableView {
   std::vector<int> naturalWidths(bool wrapHeaders) const;
   void fitColumns();
   void restoreScroll(const ListState& before, int top);
+  void showExtent();
   void askForMore();
 
   std::string name_;
@@ -52,6 +53,7 @@ class ListView final : public QTableView {
   ListState state_;
   Model* model_;
   Header* header_;
+  RowBar* extent_;
   std::vector<int> contentWidths_;
   std::string clickedRow_;
   bool hasCursor_ = false;

@@ -181,21 +181,26 @@ TEST_F(Desktop, ScrollingReadsOnWithoutMovingTheHighlight) {
   EXPECT_LE(topRow(), "0001");
 }
 
-TEST_F(Desktop, DroppingTheScrollBarsHandleAtAnEndGoesToThatEndOfTheTable) {
+TEST_F(Desktop, TheScrollBarsHandleLiesWhereTheRowsInViewDoAmongAllAndDroppedAtAnEndGoesThere) {
   std::vector<Record> rows;
-  for (int number = 0; number < 500; ++number) rows.push_back({zeroFilled(number, 4), "", 0.0});
+  for (int number = 0; number < 5010; ++number) rows.push_back({zeroFilled(number, 4), "", 0.0});
   HABT.add(rows);
   open(TQCO4::BRWHABT);
-  QScrollBar* bar = list().verticalScrollBar();
+  auto* bar = list().findChild<QScrollBar*>("extent");
   const int bottom = bar->height();
-  for (const auto& [from, to, row] :
-      {std::tuple{10, bottom / 2, "0000"}, {bottom / 2, bottom, "TEC"}, {bottom - 10, 0, "0000"}}) {
+  const auto topRow = [&] { return list().indexAt({5, 5}).data().toString().toInt(); };
+  // Halfway down, the highlighted row is far out of view, and stays highlighted.
+  for (const auto& [from, to, top, row] : {std::tuple{10, bottom / 2, 2505, ""},
+           {bottom / 2, bottom, 5000, "TEC"}, {bottom - 10, 0, 0, "0000"}}) {
     QTest::mousePress(bar, Qt::LeftButton, {}, {6, from});
     QTest::mouseMove(bar, {6, to});
     QTest::mouseRelease(bar, Qt::LeftButton, {}, {6, to});
     settle();
-    EXPECT_EQ(highlighted(), row);
+    EXPECT_NEAR(topRow(), top, 500) << to;
+    EXPECT_EQ(*row == 0 ? "" : highlighted(), row);
   }
+  press(Qt::Key_Down);
+  EXPECT_EQ(highlighted(), "0001");
 }
 
 TEST_F(Desktop, TheMouseNeverShowsATabOrACursorThatTheProcedureDoesNotHave) {

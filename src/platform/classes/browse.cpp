@@ -440,6 +440,10 @@ bool Browse::takeInput(const Input& input) {
       window_.touch();
       cursor_.readMore(input.number > 0);
       return true;
+    case Type::Seek:
+      window_.touch();
+      cursor_.seek(input.number / static_cast<double>(kShareOfAll));
+      return true;
     default:
       return false;
   }

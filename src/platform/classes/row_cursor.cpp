@@ -7,6 +7,7 @@ namespace {
 
 constexpr std::size_t kPageRows = 60;
 constexpr std::size_t kHeldRows = 5 * kPageRows;
+constexpr std::int64_t kCountedRows = 50'000;
 
 using From = View::From;
 
@@ -27,12 +28,36 @@ RowCursor::Page RowCursor::readPage(From from, Record position) const {
 }
 
 void RowCursor::hold(const Page& before, const Page& after) {
+  const std::int64_t wasBefore = rowsBefore_;
+  const std::int64_t wasAll = rowsBefore_ + heldRows() + rowsAfter_;
   rows_.assign(before.rows.rbegin(), before.rows.rend());
   rows_.insert(rows_.end(), after.rows.begin(), after.rows.end());
   moreBefore_ = before.more;
   moreAfter_ = after.more;
+  // A jump into the middle keeps the share of the rows that lay before.
+  rowsBefore_ = wasAll > 0 ? wasBefore : 0;
+  estimateExtent();
   highlighted_.reset();
   highlight(static_cast<int>(before.rows.size()));
+}
+
+// Only the database's estimate is read, never a count, so it costs the same for any size. The
+// rows at an end that has been reached are known.
+void RowCursor::estimateExtent() {
+  if (!moreBefore_ && !moreAfter_) {
+    rowsBefore_ = rowsAfter_ = 0;
+    return;
+  }
+  const std::int64_t all = std::max(view_.estimatedRows(), std::int64_t{heldRows()} + 2);
+  const std::int64_t beyond = all - heldRows();
+  if (!moreBefore_) {
+    rowsBefore_ = 0;
+  } else if (!moreAfter_) {
+    rowsBefore_ = beyond;
+  } else {
+    rowsBefore_ = std::clamp<std::int64_t>(rowsBefore_, 1, beyond - 1);
+  }
+  rowsAfter_ = moreAfter_ ? beyond - rowsBefore_ : 0;
 }
 
 void RowCursor::clear() { hold({}, {}); }
@@ -72,12 +97,34 @@ void RowCursor::readMore(bool forwards) {
   const Page page =
       readPage(forwards ? From::After : From::Before, source_.positionOf(edge.record));
   (forwards ? moreAfter_ : moreBefore_) = page.more;
+  std::int64_t& ahead = forwards ? rowsAfter_ : rowsBefore_;
+  std::int64_t& behind = forwards ? rowsBefore_ : rowsAfter_;
+  ahead = page.more ? std::max<std::int64_t>(ahead - std::ssize(page.rows), 1) : 0;
   for (const Row& row : page.rows) {
     forwards ? rows_.push_back(row) : rows_.push_front(row);
     if (rows_.size() <= kHeldRows) continue;
     forwards ? rows_.pop_front() : rows_.pop_back();
     (forwards ? moreBefore_ : moreAfter_) = true;
+    ++behind;
   }
+}
+
+// Only this jump, which the user asks for, counts rows, and no more than a middling table has.
+void RowCursor::seek(double share) {
+  const std::int64_t counted = view_.countUpTo(kCountedRows);
+  const std::int64_t all = counted < kCountedRows ? counted : std::max(counted, view_.estimatedRows());
+  const auto offset = std::clamp<std::int64_t>(
+      static_cast<std::int64_t>(share * static_cast<double>(all)), 0, std::max<std::int64_t>(all - 1, 0));
+  const std::vector<Record> records = view_.readAt(offset, kPageRows);
+  if (records.empty()) return;
+  rows_.clear();
+  for (const Record& record : records) {
+    if (auto shown = source_.present(record)) rows_.push_back({record, std::move(shown)});
+  }
+  moreBefore_ = offset > 0;
+  moreAfter_ = records.size() == kPageRows;
+  rowsBefore_ = offset;
+  rowsAfter_ = moreAfter_ ? std::max<std::int64_t>(all - offset - heldRows(), 1) : 0;
 }
 
 void RowCursor::forEach(const std::function<void(const Row&)>& visit) const {
@@ -95,6 +142,8 @@ void RowCursor::publish(ListState& state) const {
   state.moves = moves_;
   state.moreBefore = moreBefore_;
   state.moreAfter = moreAfter_;
+  state.rowsBefore = rowsBefore_;
+  state.rowsAfter = rowsAfter_;
 }
 
 }  // namespace tq

@@ -39,6 +39,9 @@ class RowCursor {
   void highlight(int index);
   /// Reads on at one end, and lets go of rows at the other.
   void readMore(bool forwards);
+  /// Holds the rows from about that share of the way down, where the user has dropped the scroll
+  /// bar's handle. The highlighted row stays as it is.
+  void seek(double share);
 
   /// Visits every row of the view, in order.
   void forEach(const std::function<void(const Row&)>& visit) const;
@@ -53,6 +56,9 @@ class RowCursor {
 
   Page readPage(View::From from, Record position) const;
   void hold(const Page& before, const Page& after);
+  /// Guesses how many rows lie beyond those held, so that a scroll bar can tell where they are.
+  void estimateExtent();
+  int heldRows() const { return static_cast<int>(rows_.size()); }
   int highlightedIndex() const;
 
   const View& view_;
@@ -61,6 +67,8 @@ class RowCursor {
   std::optional<Row> highlighted_;
   bool moreBefore_ = false;
   bool moreAfter_ = false;
+  std::int64_t rowsBefore_ = 0;  ///< About how many rows come before those held.
+  std::int64_t rowsAfter_ = 0;
   int moves_ = 0;
 };
 

@@ -24,9 +24,9 @@ void append(sql::Statement& query, const Criterion& criterion) {
 }
 
 /// The rows that share the position's first `shared` terms and lie beyond it in the next.
-sql::Statement stretch(
-    const View& view, const Record& position, std::size_t shared, bool forwards, bool inclusive) {
-  sql::Statement query(view.table.select());
+sql::Statement stretch(const View& view, const Record& position, std::size_t shared,
+    bool forwards, bool inclusive, const std::string& prefix = {}) {
+  sql::Statement query(prefix + view.table.select());
   const char* conjunction = " WHERE ";
   const auto condition = [&]() -> sql::Statement& {
     return query << std::exchange(conjunction, " AND ");
@@ -70,6 +70,41 @@ std::vector<Record> View::read(From from, const Record& position, std::size_t li
     if (rows.size() == limit) break;
   }
   return rows;
+}
+
+std::vector<Record> View::readAt(std::int64_t offset, std::size_t limit) const {
+  std::vector<Record> rows;
+  sql::Statement query = stretch(*this, {}, 0, true, false);
+  (query << " LIMIT " << std::to_string(limit) << " OFFSET " << std::to_string(offset))
+      .run([&](const sql::Row& row) { rows.push_back(table.recordOf(row)); });
+  return rows;
+}
+
+std::int64_t View::countUpTo(std::int64_t limit) const {
+  std::int64_t count = 0;
+  sql::Statement query = stretch(*this, {}, 0, true, false, "SELECT count(*) FROM (");
+  (query << " LIMIT " << std::to_string(limit) << ") AS counted").run([&](const sql::Row& row) {
+    count = row.whole(0);
+  });
+  return count;
+}
+
+// PostgreSQL's planner knows how many rows meet the conditions. SQLite knows only the highest row
+// number, which is about how many rows the table has.
+std::int64_t View::estimatedRows() const {
+  std::int64_t estimate = 0;
+  if (sql::connection().dialect() == sql::Dialect::Postgres) {
+    stretch(*this, {}, 0, true, false, "EXPLAIN ").run([&](const sql::Row& row) {
+      const std::string_view line = row.text(0);
+      const std::size_t rows = line.find("rows=");
+      if (estimate == 0 && rows != std::string_view::npos) estimate = wholeNumber(line.substr(rows + 5));
+    });
+  } else {
+    sql::Statement("SELECT max(rowid) FROM " + table.sqlName()).run([&](const sql::Row& row) {
+      estimate = row.whole(0);
+    });
+  }
+  return estimate;
 }
 
 }  // namespace tq

@@ -28,6 +28,13 @@ struct View {
   /// Up to `limit` rows, nearest first. `position` holds the sort values of the first few terms of
   /// the order; an empty one reads from the first row on, or from the last row back.
   std::vector<Record> read(From from, const Record& position, std::size_t limit) const;
+  /// Up to `limit` rows from the one that has `offset` rows before it. It passes over those rows,
+  /// so it is only for a jump that the user asks for.
+  std::vector<Record> readAt(std::int64_t offset, std::size_t limit) const;
+  /// About how many rows there are, from what the database knows without counting them.
+  std::int64_t estimatedRows() const;
+  /// How many rows there are, or `limit` if there are at least as many.
+  std::int64_t countUpTo(std::int64_t limit) const;
 
   Table& table;
   Fields rangeFields = {};

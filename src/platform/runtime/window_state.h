@@ -57,6 +57,8 @@ struct ListState {
   int moves = 0;         ///< Changes whenever the highlighted row should be brought into view.
   bool moreBefore = false;
   bool moreAfter = false;
+  std::int64_t rowsBefore = 0;  ///< About how many rows come before those held: none are counted.
+  std::int64_t rowsAfter = 0;
   std::vector<std::string> menu;  ///< Names of the buttons that the right-click menu offers.
   bool operator==(const ListState&) const = default;
 };
@@ -113,6 +115,9 @@ inline constexpr int Up = 0x26, Down = 0x28, Insert = 0x2D, Delete = 0x2E;
 inline constexpr int F1 = 0x70, F11 = 0x7A, F12 = 0x7B, Grave = 0xC0, Quote = 0xDE;
 }  // namespace key
 
+/// What a share of a list's rows is given in: the whole is a million parts.
+constexpr int kShareOfAll = 1'000'000;
+
 struct Input {
   enum class Type {
     Key,          ///< `code`; on a list, `number` is how many rows are in view.
@@ -124,6 +129,7 @@ struct Input {
     ClickRow,     ///< Row `number`; `code` is 1 on its check box, 2 for a double click elsewhere.
     ClickHeader,  ///< Column `number`; `code` is the mouse key code.
     More,         ///< A list was scrolled to its last row (`number` 1) or first (-1).
+    Seek,         ///< A list's scroll bar was dropped `number` parts in `kShareOfAll` down.
     Close,        ///< The window's close box.
     Quit,         ///< The program is ending: close without a question.
   };
