@@ -397,7 +397,7 @@ void ListView::fitColumns() {
     shares.push_back(spare >= 0
                          ? static_cast<int>(std::clamp<std::size_t>(columns[at].width, 8, 80))
                      : enough && !isDescription(columns[at]) ? 0
-                                                              : std::max(0, widths[at] - floor));
+                                                             : std::max(0, widths[at] - floor));
   }
   int unshared = sum(shares);
   int left = std::max(spare, -unshared);

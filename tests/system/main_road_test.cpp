@@ -1,6 +1,7 @@
 // The real program on a real X server, worked with keystrokes that never wait for it.
 
 #include "host/sample_data.h"
+#include "platform/dv55/dv55.h"
 #include "platform/runtime/text.h"
 #include "support/files.h"
 #include "support/fixtures.h"
@@ -55,6 +56,69 @@ TEST_F(MainRoad, FromSchedulingACourseToExportingItsAttendance) {
   EXPECT_THAT(replaced(contentsOf("Tqco4_BrwEHCU.html"), "\n", ""),
       testing::ContainsRegex("Primeros auxilios.*Álvarez Restrepo María Camila</td><td>1<.*"
                              "Acosta Luna Valentina</td><td><.*Cano Villa Esteban</td><td>1<"));
+}
+
+// A new user's first day: nothing but the employees, loaded as the documentation says.
+constexpr const char* kFromNothing = R"sh(
+  focused() {
+    until [ "$(xdotool getwindowfocus getwindowname 2>/dev/null)" = "$1" ]; do sleep 0.1; done
+  }
+  "$0" --init --database rrhh.db
+  cat > empleados.csv <<'CSV'
+EMPLEADO,DOCTO_IDENT,APELLIDO,NOMBRE,F_NACE
+E0001,1020304050,Peña Ríos,Marta,19880412
+E0002,1020304051,Ortiz Gil,Iván,
+CSV
+  sqlite3 rrhh.db ".import --csv --schema temp empleados.csv nuevos" \
+    "INSERT INTO EMP (EMPLEADO, DOCTO_IDENT, APELLIDO, NOMBRE, F_NACE)
+       SELECT EMPLEADO, DOCTO_IDENT, APELLIDO, NOMBRE, nullif(F_NACE, '') FROM nuevos"
+
+  "$0" --database rrhh.db --open TQCO4:BRWPCR &
+  trap "kill $!" EXIT
+  focused "Programacion de Cursos "
+
+  # The course is new: its list opens, empty, and takes it without a type.
+  xdotool key Insert type AUXILIOS
+  xdotool key Return
+  focused Cursos
+  xdotool key Insert
+  focused "Registro de cursos"
+  xdotool type AUXILIOS
+  xdotool key Tab type "Primeros auxilios"
+  xdotool key Return
+  focused Cursos
+  xdotool key Return
+  focused "Programacion de Cursos "
+
+  xdotool key Tab Tab space Tab Tab type 1020304050
+  xdotool key Return Insert Tab Tab type 1020304051
+  xdotool key Return
+  xdotool key shift+Tab shift+Tab shift+Tab shift+Tab space
+  focused Asistencia
+  xdotool key space alt+x Return
+  until [ -e Tqco4_BrwEHCU.html ]; do sleep 0.1; done
+)sh";
+
+TEST(FirstDay, FromAnEmptyDatabaseWithOnlyTheEmployeesLoaded) {
+  if (dialectUnderTest != sql::Dialect::Sqlite) GTEST_SKIP() << "The walk loads an SQLite file.";
+  const WorkingFolder folder;
+  const Outcome outcome =
+      shell("xvfb-run --auto-servernum --server-num=" + std::to_string(200 + getpid() % 30000) +
+            " -s '-screen 0 1366x768x24 -noreset' timeout 90 sh -ec " + shellWord(kFromNothing) +
+            " " TQCO4_PROGRAM);
+  ASSERT_EQ(outcome.status, 0) << outcome.output;
+
+  openDatabase("rrhh.db");
+  EXPECT_EQ(
+      query("SELECT CURSO, DESCRIPCION, TPCURSO FROM CUR"), Lines{"AUXILIOS|Primeros auxilios|"});
+  EXPECT_EQ(query("SELECT DOCTO_IDENT, EMPLEADO FROM EHC ORDER BY 1"),
+      (Lines{"1020304050|E0001", "1020304051|E0002"}));
+  EXPECT_EQ(
+      query("SELECT DOCTO_IDENT, CNSHCU FROM EHCU WHERE ASISTIO = '1'"), Lines{"1020304050|00001"});
+  sql::useDatabase({});
+  EXPECT_THAT(replaced(contentsOf("Tqco4_BrwEHCU.html"), "\n", ""),
+      testing::ContainsRegex(
+          "Primeros auxilios.*Peña Ríos Marta</td><td>1<.*Ortiz Gil Iván</td><td><"));
 }
 
 }  // namespace

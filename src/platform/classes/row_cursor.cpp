@@ -112,9 +112,11 @@ void RowCursor::readMore(bool forwards) {
 // Only this jump, which the user asks for, counts rows, and no more than a middling table has.
 void RowCursor::seek(double share) {
   const std::int64_t counted = view_.countUpTo(kCountedRows);
-  const std::int64_t all = counted < kCountedRows ? counted : std::max(counted, view_.estimatedRows());
-  const auto offset = std::clamp<std::int64_t>(
-      static_cast<std::int64_t>(share * static_cast<double>(all)), 0, std::max<std::int64_t>(all - 1, 0));
+  const std::int64_t all =
+      counted < kCountedRows ? counted : std::max(counted, view_.estimatedRows());
+  const auto offset =
+      std::clamp<std::int64_t>(static_cast<std::int64_t>(share * static_cast<double>(all)), 0,
+          std::max<std::int64_t>(all - 1, 0));
   const std::vector<Record> records = view_.readAt(offset, kPageRows);
   if (records.empty()) return;
   rows_.clear();

@@ -24,8 +24,8 @@ void append(sql::Statement& query, const Criterion& criterion) {
 }
 
 /// The rows that share the position's first `shared` terms and lie beyond it in the next.
-sql::Statement stretch(const View& view, const Record& position, std::size_t shared,
-    bool forwards, bool inclusive, const std::string& prefix = {}) {
+sql::Statement stretch(const View& view, const Record& position, std::size_t shared, bool forwards,
+    bool inclusive, const std::string& prefix = {}) {
   sql::Statement query(prefix + view.table.select());
   const char* conjunction = " WHERE ";
   const auto condition = [&]() -> sql::Statement& {
@@ -97,7 +97,8 @@ std::int64_t View::estimatedRows() const {
     stretch(*this, {}, 0, true, false, "EXPLAIN ").run([&](const sql::Row& row) {
       const std::string_view line = row.text(0);
       const std::size_t rows = line.find("rows=");
-      if (estimate == 0 && rows != std::string_view::npos) estimate = wholeNumber(line.substr(rows + 5));
+      if (estimate == 0 && rows != std::string_view::npos)
+        estimate = wholeNumber(line.substr(rows + 5));
     });
   } else {
     sql::Statement("SELECT max(rowid) FROM " + table.sqlName()).run([&](const sql::Row& row) {

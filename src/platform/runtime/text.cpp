@@ -60,8 +60,8 @@ std::string oneLine(std::string_view text) {
   for (std::size_t at = 0; at < text.size(); ++at) {
     const auto byte = static_cast<unsigned char>(text[at]);
     // The second set of controls, U+0080 to U+009F, is C2 80 to C2 9F.
-    const bool secondSet = byte == 0xC2 && at + 1 < text.size() &&
-                           static_cast<unsigned char>(text[at + 1]) < 0xA0;
+    const bool secondSet =
+        byte == 0xC2 && at + 1 < text.size() && static_cast<unsigned char>(text[at + 1]) < 0xA0;
     if (secondSet) {
       ++at;
     } else if (byte >= 0x20 && byte != 0x7F) {
