@@ -306,9 +306,12 @@ void ListView::showExtent() {
   if (extent_->isVisibleTo(this) != needed) {
     extent_->setVisible(needed);
     setViewportMargins(0, 0, needed ? extent_->sizeHint().width() : 0, 0);
+    fitColumns();
   }
+  // Beside the rows, in the margin kept for it.
+  const int width = extent_->sizeHint().width();
   const QRect rows = viewport()->geometry();
-  extent_->setGeometry(rows.right() + 1, rows.top(), extent_->sizeHint().width(), rows.height());
+  extent_->setGeometry(contentsRect().right() + 1 - width, rows.top(), width, rows.height());
 }
 
 /// The rows in view stay where they were, unless the highlighted one has moved out of sight.
