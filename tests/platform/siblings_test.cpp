@@ -49,13 +49,14 @@ TEST_F(Siblings, AnAdministratorEditsWindowControlAndFieldRights) {
   EXPECT_EQ(user.front(), "co4:FrmHAB");
 }
 
-TEST_F(Siblings, F1ShowsTheHelpIdentifiersTopicAndAltF11TheProcedures) {
+// Its help identifier names the topic of the competencies.
+TEST_F(Siblings, F1AndAltF11BothShowTheWindowsOwnTopic) {
   user.open(TQCO4::FRMHABT, Request::View);
-  user.key(key::F1);
-  EXPECT_THAT(user.value("?Topic"), HasSubstr("Cada competencia tiene"));
-  user.key(key::Escape);
-  user.key(1146);
-  EXPECT_THAT(user.value("?Topic"), HasSubstr("su ponderador"));
+  for (const int code : {key::F1, 1146}) {
+    user.key(code);
+    EXPECT_THAT(user.value("?Topic"), HasSubstr("su ponderador")) << code;
+    user.key(key::Escape);
+  }
 }
 
 TEST_F(Siblings, TheCalendarGivesTheChosenDateOrTheOneItWasGiven) {

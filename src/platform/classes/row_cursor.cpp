@@ -28,21 +28,18 @@ RowCursor::Page RowCursor::readPage(From from, Record position) const {
 }
 
 void RowCursor::hold(const Page& before, const Page& after) {
-  const std::int64_t wasBefore = rowsBefore_;
-  const std::int64_t wasAll = rowsBefore_ + heldRows() + rowsAfter_;
   rows_.assign(before.rows.rbegin(), before.rows.rend());
   rows_.insert(rows_.end(), after.rows.begin(), after.rows.end());
   moreBefore_ = before.more;
   moreAfter_ = after.more;
-  // A jump into the middle keeps the share of the rows that lay before.
-  rowsBefore_ = wasAll > 0 ? wasBefore : 0;
   estimateExtent();
   highlighted_.reset();
   highlight(static_cast<int>(before.rows.size()));
 }
 
 // Only the database's estimate is read, never a count, so it costs the same for any size. The
-// rows at an end that has been reached are known.
+// rows at an end that has been reached are known; after a jump into the middle, such as a
+// locator's, the handle stays about where it was.
 void RowCursor::estimateExtent() {
   if (!moreBefore_ && !moreAfter_) {
     rowsBefore_ = rowsAfter_ = 0;
