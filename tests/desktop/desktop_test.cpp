@@ -307,6 +307,10 @@ TEST_F(Desktop, ADoubleClickOpensTheLastRowInViewAndChangesADaysMarkOnlyOnItsBox
   QTest::mouseClick(list().viewport(), Qt::LeftButton, {}, cell(3));
   settle();
   EXPECT_EQ(query("SELECT ASISTIO FROM EHCU"), Lines{"1"});
+
+  // Its help identifier is that of the institutions, but F1 explains this window.
+  press(Qt::Key_F1);
+  EXPECT_THAT(control("?Topic").value, testing::StartsWith("Muestra a todos los participantes"));
 }
 
 TEST_F(Desktop, TheCloseBoxWaitsItsTurnAndACallerPassesTheFocusToItsForm) {
