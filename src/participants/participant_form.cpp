@@ -51,8 +51,9 @@ void primeFromProgramme() {
   EHC.TPPROGRAMA = PCR.TPPROGRAMA;
 }
 
+/// A participant belongs to a programme: should it have gone, the save refuses the row.
 void copyProgrammeData() {
-  readProgrammeOrMakeUpNumber();
+  PCR.PCRLLAVE.read(EHC.CURSO, EHC.CNSPCR);
   if (EHC.EDICION.blank()) EHC.EDICION = CUR.EDICION;
   EHC.PROGRAMA = PCR.PROGRAMA;
   EHC.TPPROGRAMA = PCR.TPPROGRAMA;

@@ -9,10 +9,11 @@ Lookup::Lookup(
   button.serves(entry).onPress([this] {
     const Before before = remember();
     primeKey();
-    if (choose()) entry_.settle();
+    if (choose() || settleUnchosen()) entry_.settle();
     if (afterButton_) afterButton_();
     keepUnderRights(before);
   });
+  form.reference(*entry.field(), key.table(), [this] { return exists(); });
 }
 
 Lookup& Lookup::prime(std::function<void()> step) {
@@ -66,6 +67,23 @@ bool Lookup::check() const {
   return accepted;
 }
 
+/// A list closed without a choice leaves the code as it was typed. If that code is good, it is
+/// taken now, with all that follows from it, and not at OK after the fields that it fills have
+/// been typed over.
+bool Lookup::settleUnchosen() const {
+  if (!entry_.node().lastGood) return false;
+  primeKey();
+  if (entry_.field()->blank() && !entry_.isRequired()) return finish(Outcome::Blank);
+  return key_.fetch() && finish(Outcome::Found);
+}
+
+bool Lookup::exists() const {
+  if (!holdsCode_) return true;
+  const KeptRecord kept(key_.table());
+  primeKey();
+  return key_.fetch();
+}
+
 bool Lookup::choose() const {
   if (!form_.select(list_)) return false;
   entry_.field()->set(key_.components().back()->value());
@@ -73,7 +91,9 @@ bool Lookup::choose() const {
 }
 
 bool Lookup::finish(Outcome outcome) const {
+  const Value code = entry_.field()->value();
   if (then_) then_(outcome);
+  holdsCode_ = entry_.field()->value() == code;
   return true;
 }
 

@@ -43,6 +43,8 @@ class Lookup {
   void primeKey() const;
   bool check() const;
   bool choose() const;
+  bool settleUnchosen() const;
+  bool exists() const;
   bool finish(Outcome outcome) const;
 
   FormWindow& form_;
@@ -52,6 +54,9 @@ class Lookup {
   std::function<void()> prime_;
   std::function<void(Outcome)> then_;
   std::function<void()> afterButton_;
+  /// False once the step that follows the lookup has put something else than the code in the
+  /// field, as a description in place of its code.
+  mutable bool holdsCode_ = true;
 };
 
 }  // namespace tq

@@ -196,13 +196,11 @@ TEST_F(Courses, TheCompetenciesOfTheCallersCourseAreOfferedForSelection) {
   EXPECT_EQ(user.column("?BROWSE:1"), (Lines{"COMU", "LIDE"}));
   EXPECT_EQ(user.highlighted("?BROWSE:1"), "LIDE");
 
-  // The form reads the course again, and does not find it.
+  // The list reads the course again before it inserts under it, and does not find it.
   execute("DELETE FROM CUR WHERE CURSO = 'JEFES'");
   user.press("?Insert:3");
-  EXPECT_EQ(user.value("?CHA:CURSO"), "JEFES");
-  EXPECT_EQ(user.value("?CUR:DESCRIPCION"), "");
-  user.press("?Cancel");
-  EXPECT_EQ(user.value("?CUR:DESCRIPCION"), "Escuela de jefes");
+  EXPECT_THAT(user.answer(), HasSubstr("borró este registro"));
+  EXPECT_EQ(user.front(), "TqCo4:BrwCHACUR");
 
   user.key(key::Enter);
   EXPECT_EQ(user.response(), Response::Completed);

@@ -241,13 +241,15 @@ TEST_F(ParticipantForm, AnswersAreGeneratedOnlyForARowThatWasWritten) {
       (Lines{"10|JEFES|1", "10|JEFES|2"}));
 }
 
-TEST_F(ParticipantForm, WithoutItsProgrammeTheEnrolmentGetsAMadeUpNumber) {
+TEST_F(ParticipantForm, WithoutItsProgrammeTheEnrolmentIsRefused) {
   open(Request::Insert);
   user.enter(kDocument, "10");
   execute("DELETE FROM PCR");
   user.press("?OK");
-  EXPECT_THAT(enrolments("CNSPCR, PROGRAMA, TPPROGRAMA, CNSPOHA"),
-      testing::ElementsAre(testing::MatchesRegex("M20240305[0-9]{8}[|]{3}")));
+  EXPECT_THAT(user.answer(), HasSubstr("ya no existe: programaciones de cursos «L, 1»"));
+  EXPECT_EQ(user.value(kDocument), "10");
+  EXPECT_EQ(user.buffer("EHC:CNSPCR"), "1");
+  EXPECT_THAT(enrolments(), IsEmpty());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/classes/browse_window.h"
+#include "platform/classes/form_window.h"
 #include "platform/runtime/text.h"
 
 namespace tq {
@@ -244,15 +245,16 @@ bool Browse::applyRange() {
   return std::exchange(view_.rangeValues, key) != key;
 }
 
+/// A row with a blank key takes no children, just as no row takes them.
 bool Browse::lacksParent() const {
-  if (parent_ != nullptr) return parent_->empty();
-  return owner_ != nullptr && namesNothing(view_.rangeValues);
+  if (parent_ != nullptr && parent_->empty()) return true;
+  return (parent_ != nullptr || owner_ != nullptr) && namesNothing(view_.rangeValues);
 }
 
 void Browse::fill(const Record& record) const {
   for (const Browse* above = parent_; above != nullptr; above = above->parent_) above->restoreRow();
   view_.table.restore(record);
-  for (const Join& each : joins_) each.key->readValues(valuesOf(each.codes));
+  for (const Join& each : joins_) readDescribed(*each.key, valuesOf(each.codes));
   for (const auto& step : rowSteps_) step();
 }
 
@@ -395,17 +397,39 @@ bool Browse::allows(Request request) const {
   return request == Request::Insert ? !lacksParent() : !empty();
 }
 
+/// Makes the highlighted row current as it is now. Throws if it has left the list.
+void Browse::reread() const {
+  Table& table = view_.table;
+  const Record shown = cursor_.highlighted()->record;
+  const std::optional<Record> now = view_.reread(shown);
+  if (now) table.restore(*now);
+  if (!now || (keepIf_ && !keepIf_())) {
+    window_.reload();
+    const bool gone =
+        !table.uniqueKey().readValues(table.project(shown, table.uniqueKey().components()));
+    throw sql::Error(gone ? sql::Fault::RemovedElsewhere : sql::Fault::ChangedElsewhere);
+  }
+}
+
 void Browse::act(Request request) {
   Table& table = view_.table;
   window_.focus(control);
   window_.touch();
-  if (request == Request::Insert) {
-    primeRange();
-  } else if (!table.uniqueKey().fetch()) {  // The form starts from the row as it is now.
+  // What the action does depends on the rows above as they are now, not as they were read.
+  std::vector<const Browse*> above;
+  for (const Browse* list = parent_; list != nullptr; list = list->parent_) above.push_back(list);
+  for (auto list = above.rbegin(); list != above.rend(); ++list) (*list)->reread();
+  if (owner_ != nullptr && !owner_->fetch()) {
     window_.reload();
     throw sql::Error(sql::Fault::RemovedElsewhere);
   }
+  if (request == Request::Insert) {
+    primeRange();
+  } else {
+    reread();  // The form starts from the row as it is now.
+  }
 
+  const PrimedForInsert range(table, request == Request::Insert ? view_.rangeFields : Fields{});
   if (action_(request) == Response::Completed && request != Request::Delete) show(table.record());
   window_.reload();
 }

@@ -146,6 +146,7 @@ class Browse {
 
   bool allows(Request request) const;
   void act(Request request);
+  void reread() const;
 
   void applyOrder();
   bool applyRange();

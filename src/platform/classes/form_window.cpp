@@ -1,8 +1,11 @@
 #include "platform/classes/form_window.h"
 
+#include <algorithm>
 #include <map>
 
 #include "platform/runtime/message.h"
+#include "platform/runtime/text.h"
+#include "platform/sql/database.h"
 
 namespace tq {
 namespace {
@@ -10,7 +13,21 @@ namespace {
 /// The record that each form last saved on this thread.
 thread_local std::map<std::string, Record> history;
 
+thread_local std::pair<Table*, Fields> primedForInsert;
+
+/// What the fields name, for a message: "cursos «C1»" or "programaciones de cursos «C1, 7»".
+std::string named(const Table& table, const Record& key) {
+  std::vector<std::string> parts;
+  for (const Value& part : key) parts.push_back(clip(textOf(part)));
+  return table.title() + " «" + join(parts, ", ") + "»";
+}
+
 }  // namespace
+
+PrimedForInsert::PrimedForInsert(Table& table, Fields fields)
+    : earlier_(std::exchange(primedForInsert, {&table, std::move(fields)})) {}
+
+PrimedForInsert::~PrimedForInsert() { primedForInsert = std::move(earlier_); }
 
 FormWindow::FormWindow(Table& table, const FormIdentity& identity)
     : Window({identity.id, identity.caption, identity.help}),
@@ -18,6 +35,18 @@ FormWindow::FormWindow(Table& table, const FormIdentity& identity)
       table_(table),
       historyKey_(identity.historyKey),
       received_(table.record()) {
+  const auto [primedTable, primedFields] = std::exchange(primedForInsert, {});
+  if (primedTable == &table) {
+    callerPrimed_ = primedFields;
+  } else {
+    // Called by other code, the form keeps the links to the parent rows that it was left.
+    for (const Relation* relation : table.parents()) {
+      const Record link = valuesOf(relation->fields);
+      if (!namesNothing(link) && link == valuesOf(relation->parent.uniqueKey().components())) {
+        callerPrimed_.insert(callerPrimed_.end(), relation->fields.begin(), relation->fields.end());
+      }
+    }
+  }
   closeButton.named("?Cancel")
       .text(identity.mnemonics ? "&Cancelar" : "Cancelar")
       .icon("cancelar.ico");
@@ -33,7 +62,7 @@ void FormWindow::tab(std::string title, Controls controls) {
 }
 
 void FormWindow::describe(const Key& key, FieldList codes) {
-  describe([&key, fields = fieldsOf(codes)] { key.readValues(valuesOf(fields)); });
+  describe([&key, fields = fieldsOf(codes)] { readDescribed(key, valuesOf(fields)); });
 }
 
 std::string FormWindow::actionMessage(std::string_view inserting, std::string_view changing) const {
@@ -47,9 +76,22 @@ Response FormWindow::call(const Procedure& procedure, Request request) {
   return Window::call(procedure, request);
 }
 
+// A new record starts clear but for what the caller set: whatever was read last belongs to
+// another row.
 void FormWindow::prepare() {
   if (request() == Request::Insert) {
+    const Record fromCaller = table_.project(received_, callerPrimed_);
+    table_.clear();
+    for (std::size_t index = 0; index < callerPrimed_.size(); ++index) {
+      callerPrimed_[index]->set(fromCaller[index]);
+    }
+    const Record unprimed = table_.record();
     for (const auto& step : priming_) step();
+    primed_ = callerPrimed_;
+    const Fields& fields = table_.fields();
+    for (std::size_t index = 0; index < fields.size(); ++index) {
+      if (fields[index]->value() != unprimed[index]) primed_.push_back(fields[index]);
+    }
   }
   refresh();
 }
@@ -78,17 +120,57 @@ bool FormWindow::write() {
   for (const auto& step : beforeSave_) {
     if (!step()) return false;
   }
+  sql::Transaction transaction;
+  checkReferences();
   request() == Request::Insert ? table_.insert() : table_.update(received_);
+  transaction.commit();
   return true;
+}
+
+/// Whether the field holds what the form, rather than the stored row, gave it.
+bool FormWindow::changedHere(const Field& field) const {
+  if (request() == Request::Insert) return true;
+  const Fields& fields = table_.fields();
+  const auto place = std::find(fields.begin(), fields.end(), &field);
+  return place == fields.end() || field.value() != received_[place - fields.begin()];
+}
+
+/// Another window may have renamed or deleted, since the form set it, the row that a field names.
+/// A blank code names nothing, and a code that the form left as it was read is not its to judge.
+void FormWindow::checkReferences() const {
+  for (const auto& [field, table, exists] : references_) {
+    if (field->blank() || !changedHere(*field)) continue;
+    if (!exists()) throw sql::Error(sql::Fault::MissingReference, named(*table, {field->value()}));
+  }
+  // The row that a new one hangs from, as its key says.
+  const Fields& ownKey = table_.uniqueKey().components();
+  for (const Relation* relation : table_.parents()) {
+    const bool set =
+        std::all_of(relation->fields.begin(), relation->fields.end(), [&](const Field* field) {
+          return std::find(primed_.begin(), primed_.end(), field) != primed_.end() &&
+                 std::find(ownKey.begin(), ownKey.end(), field) != ownKey.end();
+        });
+    const Record key = valuesOf(relation->fields);
+    if (!set || namesNothing(key)) continue;
+    const KeptRecord kept(relation->parent);
+    if (!relation->parent.uniqueKey().readValues(key)) {
+      throw sql::Error(sql::Fault::MissingReference, named(relation->parent, key));
+    }
+  }
 }
 
 void FormWindow::complete() {
   if (!edits()) return close(Response::Cancelled);
   if (!acceptAll()) return;
+  // A save that fails leaves the record as the user typed it, so that the next one starts afresh.
+  const Record typed = table_.record();
   bool written = false;
   attempt(
       "No se guardó el registro.", [&] { written = write(); }, &table_);
-  if (!written) return;
+  if (!written) {
+    table_.restore(typed);
+    return;
+  }
   history[identity().id] = table_.record();
   close(Response::Completed);
 

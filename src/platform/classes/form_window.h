@@ -12,6 +12,19 @@ struct FormIdentity {
   bool mnemonics = false;  ///< "&Aceptar" and "&Cancelar", in place of the plain words.
 };
 
+/// While it lives, the next form of `table` called on this thread with the insert request keeps
+/// these fields as the caller set them, and starts the rest of the record clear.
+class PrimedForInsert {
+ public:
+  PrimedForInsert(Table& table, Fields fields);
+  ~PrimedForInsert();
+  PrimedForInsert(const PrimedForInsert&) = delete;
+  PrimedForInsert& operator=(const PrimedForInsert&) = delete;
+
+ private:
+  std::pair<Table*, Fields> earlier_;
+};
+
 /// Inserts, changes, deletes or shows the current record of a table, as the request says.
 /// It answers completed only when it has written.
 class FormWindow : public Window {
@@ -33,6 +46,11 @@ class FormWindow : public Window {
   void beforeSave(std::function<bool()> step) { beforeSave_.push_back(std::move(step)); }
   /// Runs once an insert or a change has been written.
   void afterSave(std::function<void()> step) { afterSave_.push_back(std::move(step)); }
+  /// On save, the row of `table` that `field` names must exist, if the form changed the field.
+  /// `exists` looks for it inside the save's transaction.
+  void reference(const Field& field, const Table& table, std::function<bool()> exists) {
+    references_.push_back({&field, &table, std::move(exists)});
+  }
   /// Keeps a table's buffer on the row that these fields name (or clear), to show its description.
   void describe(const Key& key, FieldList codes);
   /// Keeps any other description current: `step` runs at the same moments, in declaration order.
@@ -63,12 +81,23 @@ class FormWindow : public Window {
   bool write();
   bool remove();
   void recallHistory();
+  void checkReferences() const;
+  bool changedHere(const Field& field) const;
+
+  struct Reference {
+    const Field* field;
+    const Table* table;
+    std::function<bool()> exists;
+  };
 
   Table& table_;
   int historyKey_;
   bool confirmsCancel_ = false;
   Record received_;
   Record opened_;  ///< With its defaults: what the user first saw.
+  Fields callerPrimed_;
+  Fields primed_;  ///< Of a new record: those set by the caller or by the form's defaults.
+  std::vector<Reference> references_;
   Controls heading_;
   Controls tabs_;
   std::vector<std::function<void()>> descriptions_;

@@ -78,13 +78,17 @@ void followDelete(const Table& table, const Record& key) {
   }
 }
 
-void followRename(const Table& table, const Record& from, const Record& to) {
+void refuseRename(const Table& table, const Record& from, const Record& to) {
   if (from == to || namesNothing(from)) return;
   // Following a key that has been blanked would cut the children loose for good.
   const bool blanked = namesNothing(to);
   refuseWhileInUse(table, from, [&](Rule rule) { return blanked || rule == Rule::Pins; });
-  renameChildren(
-      table, table.uniqueKey().components(), from, to, !blanked && table.staysItself(from, to));
+}
+
+void followRename(const Table& table, const Record& from, const Record& to) {
+  if (from == to || namesNothing(from)) return;
+  renameChildren(table, table.uniqueKey().components(), from, to,
+      !namesNothing(to) && table.staysItself(from, to));
 }
 
 }  // namespace tq

@@ -118,6 +118,12 @@ bool Key::readValues(const Record& components) const {
   return false;
 }
 
+bool readDescribed(const Key& key, const Record& components) {
+  if (!namesNothing(components)) return key.readValues(components);
+  key.table().clear();
+  return false;
+}
+
 Relation::Relation(Table* childTable, Table& parentTable, Rule relationRule, FieldList childFields)
     : child(*childTable), parent(parentTable), rule(relationRule), fields(fieldsOf(childFields)) {
   child.parents_.push_back(this);
@@ -212,6 +218,8 @@ void Table::update(const Record& asRead) {
   inOneTransaction(*this, [&] {
     requireAsRead(asRead);
     if (record() == asRead) return;
+    const Fields& key = uniqueKey().components();
+    refuseRename(*this, project(asRead, key), valuesOf(key));
 
     sql::Statement change("UPDATE " + sqlName());
     const char* separator = " SET ";
@@ -222,8 +230,6 @@ void Table::update(const Record& asRead) {
       change.bind(field.stored(field.value()));
     }
     whereKey(change, asRead).run();
-
-    const Fields& key = uniqueKey().components();
     followRename(*this, project(asRead, key), valuesOf(key));
   });
 }

@@ -196,6 +196,9 @@ class Table {
   ErrorClass* errorHandler_ = nullptr;
 };
 
+/// Reads the row that a code names, to show its description; a blank code names none.
+bool readDescribed(const Key& key, const Record& components);
+
 /// Puts a table's buffer back as it was when this goes out of scope.
 class KeptRecord {
  public:

@@ -23,21 +23,33 @@ void append(sql::Statement& query, const Criterion& criterion) {
   query.bind(pattern) << " ESCAPE '!'";
 }
 
-/// The rows that share the position's first `shared` terms and lie beyond it in the next.
-sql::Statement stretch(const View& view, const Record& position, std::size_t shared, bool forwards,
-    bool inclusive, const std::string& prefix = {}) {
-  sql::Statement query(prefix + view.table.select());
-  const char* conjunction = " WHERE ";
-  const auto condition = [&]() -> sql::Statement& {
-    return query << std::exchange(conjunction, " AND ");
-  };
+/// Starts each condition of a query: "WHERE" the first, "AND" the others.
+class Conditions {
+ public:
+  explicit Conditions(sql::Statement& query) : query_(query) {}
+  sql::Statement& operator()() { return query_ << std::exchange(conjunction_, " AND "); }
 
+ private:
+  sql::Statement& query_;
+  const char* conjunction_ = " WHERE ";
+};
+
+/// The rows of the view, in no order.
+void limitToView(const View& view, Conditions& condition) {
   for (std::size_t index = 0; index < view.rangeFields.size(); ++index) {
     const Field& field = *view.rangeFields[index];
     (condition() << field.sortExpression() << " = ").bind(field.sortValue(view.rangeValues[index]));
   }
   if (!view.filter.empty()) condition() << "(" << view.filter << ")";
   for (const Criterion& criterion : view.criteria) append(condition(), criterion);
+}
+
+/// The rows that share the position's first `shared` terms and lie beyond it in the next.
+sql::Statement stretch(const View& view, const Record& position, std::size_t shared, bool forwards,
+    bool inclusive, const std::string& prefix = {}) {
+  sql::Statement query(prefix + view.table.select());
+  Conditions condition(query);
+  limitToView(view, condition);
   for (std::size_t index = 0; index < shared; ++index) {
     (condition() << view.order[index].expression << " = ").bind(position[index]);
   }
@@ -55,6 +67,21 @@ sql::Statement stretch(const View& view, const Record& position, std::size_t sha
 }
 
 }  // namespace
+
+std::optional<Record> View::reread(const Record& record) const {
+  sql::Statement query(table.select());
+  Conditions condition(query);
+  limitToView(*this, condition);
+  const Fields& key = table.uniqueKey().components();
+  const Record values = table.project(record, key);
+  for (std::size_t index = 0; index < key.size(); ++index) {
+    (condition() << key[index]->sortExpression() << " = ")
+        .bind(key[index]->sortValue(values[index]));
+  }
+  std::optional<Record> found;
+  query.run([&](const sql::Row& row) { found = table.recordOf(row); });
+  return found;
+}
 
 // "(a, b) > (x, y)" is read as "a = x AND b > y", then "a > x". Unlike a row comparison, each of
 // these is a plain index seek on both databases, whatever the expressions and their directions.

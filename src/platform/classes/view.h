@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/classes/table.h"
 
 namespace tq {
@@ -35,6 +37,8 @@ struct View {
   std::int64_t estimatedRows() const;
   /// How many rows there are, or `limit` if there are at least as many.
   std::int64_t countUpTo(std::int64_t limit) const;
+  /// The row with this record's unique key as it is now, if it still belongs to the view.
+  std::optional<Record> reread(const Record& record) const;
 
   Table& table;
   Fields rangeFields = {};

@@ -9,6 +9,8 @@ std::string explain(Fault fault, const std::string& detail) {
       return "Ya existe un registro con esa clave.";
     case Fault::MissingParent:
       return "El registro del que este depende ya no existe.";
+    case Fault::MissingReference:
+      return "El registro del que este depende ya no existe: " + detail + ".";
     case Fault::InUse:
       return "El registro está en uso en: " + detail + ".";
     case Fault::ChangedElsewhere:

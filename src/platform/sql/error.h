@@ -8,6 +8,7 @@ namespace tq::sql {
 enum class Fault {
   DuplicateKey,
   MissingParent,
+  MissingReference,  ///< Found by the program itself; the detail names what is missing.
   InUse,
   ChangedElsewhere,
   RemovedElsewhere,
