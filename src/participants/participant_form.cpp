@@ -146,7 +146,8 @@ void ParticipantForm::layOut() {
               "Categoria de Alumnos :", EHC.CATEGORIAAL, "Empleados|Solicitantes|Beneficiarios")
               .status("Categoria de Alumnos"),
           row({entry("Documento de Identidad :", EHC.DOCTO_IDENT, "@s20")
-                   .status("Documento de Identidad"),
+                   .status("Documento de Identidad")
+                   .required(),
               lookupButton("?Button4"), display(name_, "@s45")}),
           entry("Duración :", EHC.DURACION, "@n7.2").status("Duración :"),
           entry("Valor Total de Curso :", EHC.VLR_TOTAL, "@n14.2").status("Valor Total de Curso"),

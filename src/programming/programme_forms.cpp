@@ -71,6 +71,7 @@ class ProgrammeForm : public FullForm {
                              parts.belowRemarks));
 
     onInsert(primeNewProgramme);
+    beforeSave([this] { return !datesChanged() || datesAreInOrder(); });
     calendar(PCR.FECHAINI, "?Button6");
     calendar(PCR.FECHAFINAL, "?Button7");
     lookup(PCR.INSTITUCION, "?CallLookup:2", ITT.ITTLLAVE, CO4::BRWITT)
@@ -84,6 +85,19 @@ class ProgrammeForm : public FullForm {
   }
 
  private:
+  bool datesChanged() const {
+    const Record asRead = table().project(received(), fieldsOf({PCR.FECHAINI, PCR.FECHAFINAL}));
+    return request() == Request::Insert ||
+           asRead != valuesOf(fieldsOf({PCR.FECHAINI, PCR.FECHAFINAL}));
+  }
+
+  /// A first day moved past the last one is caught at OK.
+  bool datesAreInOrder() {
+    if (endIsNotBeforeStart()) return true;
+    focus((*this)[PCR.FECHAFINAL]);
+    return false;
+  }
+
   static Controls preceded(const Control& first, Controls rest) {
     rest.insert(rest.begin(), first);
     return rest;
@@ -163,7 +177,7 @@ void classify(LightForm& form, Text& code, const std::string& buttonName, const 
 
 void TQCO4::FRMPCR() {
   ProgrammeForm form(kProgrammeFormId,
-      {.course = row({entry("Curso :", PCR.CURSO, "@s20").tip("Codigo del Curso"),
+      {.course = row({entry("Curso :", PCR.CURSO, "@s20").tip("Codigo del Curso").required(),
            lookupButton("?CallLookup:5"), display(CUR.DESCRIPCION, "@s100")}),
           .amounts = "@n16.2",
           .followUp =

@@ -210,8 +210,9 @@ void deleteWholeProgramme() {
           "Programacion No Borrada"))
     return;
   allOrStop([] {
-    // Another workstation may have closed it since the list was read.
-    if (PCR.PCRLLAVE.fetch() && !programmeIsOpen()) throw sql::Error(sql::Fault::ChangedElsewhere);
+    // Another workstation may have closed it since the question was asked.
+    if (!PCR.PCRLLAVE.fetch()) throw sql::Error(sql::Fault::RemovedElsewhere);
+    if (!programmeIsOpen()) throw sql::Error(sql::Fault::ChangedElsewhere);
     for (Table* table : std::initializer_list<Table*>{&EHCU, &PCRR, &HCU, &EHC}) {
       deleteWhere(*table, ofProgramme(*table));
     }
@@ -229,6 +230,11 @@ Control deleteWholeButton(ProgrammeLists& window, const bool& formAdmitsUser) {
                window.programmes.deleteButton.isAvailable();
       })
       .onPress([&window] {
+        // The list may be older than what another workstation has done to the programme.
+        if (!PCR.PCRLLAVE.fetch()) {
+          window.reload();
+          throw sql::Error(sql::Fault::RemovedElsewhere);
+        }
         deleteWholeProgramme();
         window.reload();
       });

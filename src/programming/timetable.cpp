@@ -108,6 +108,7 @@ void CO4::FRMHCU() {
           row({entry("Dia :", HCU.FECHAINI, "@d6.")
                    .tip("Fecha inicial del curso")
                    .readOnly()
+                   .required()
                    .check(dayIsInProgramme),
               calendarButton("?Button4")}),
           entry("Hora Inicio :", HCU.HORAINI, "@t1").tip("Hora Inicio (HHMM)"),

@@ -133,10 +133,13 @@ TEST_F(ParticipantForm, TheSnapshotIsKeptForTheSamePersonAndTakenAnewForAnother)
   user.choose("?EHC:CATEGORIAAL", "Solicitantes");
   user.enter(kDocument, "20");
   user.press("?OK");
+  // A participant without a document is no participant.
   open(Request::Change, "11");
   user.enter(kDocument, "");
-  user.press("?OK");
-  EXPECT_EQ(enrolments(), (Lines{"|Empleados||||||", "20|Solicitantes||||Mora||eva"}));
+  EXPECT_EQ(user.front(), "Co2:SlcEMP");
+  user.press("?Close");
+  user.press("?Cancel");
+  EXPECT_EQ(enrolments(), (Lines{"11|Empleados|E2|||Paz|l1|luis", "20|Solicitantes||||Mora||eva"}));
 }
 
 TEST_F(ParticipantForm, ADocumentIsLookedUpAgainWhenItsCategoryHasChanged) {

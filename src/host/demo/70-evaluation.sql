@@ -63,9 +63,8 @@ INSERT INTO IDD (CNSIDD, TIPO, IND_DESCR, DESCRIPCION, TIPOIND) VALUES
   (18, 'R', 'VALO', 'Afinidad con los valores de la empresa', 'Or');
 
 INSERT INTO OID (OFICIO, IND_DESCR) VALUES
-  ('AUXILIAR', 'S001'),
+  ('AUXILIAR', 'S003'),
   ('AUXILIAR', 'S005'),
-  ('OPERARIO', 'S001'),
   ('OPERARIO', 'S002'),
   ('OPERARIO', 'S003'),
   ('SUPERVISOR', 'S002'),

@@ -219,6 +219,7 @@ void Table::update(const Record& asRead) {
     requireAsRead(asRead);
     if (record() == asRead) return;
     const Fields& key = uniqueKey().components();
+    if (project(asRead, key) != valuesOf(key)) refuseWhileNamed(project(asRead, key));
     refuseRename(*this, project(asRead, key), valuesOf(key));
 
     sql::Statement change("UPDATE " + sqlName());
@@ -237,6 +238,7 @@ void Table::update(const Record& asRead) {
 void Table::remove(const Record& asRead) {
   inOneTransaction(*this, [&] {
     requireAsRead(asRead);
+    refuseWhileNamed(project(asRead, uniqueKey().components()));
     erase(asRead);
     followDelete(*this, project(asRead, uniqueKey().components()));
   });

@@ -169,6 +169,9 @@ class Table {
  protected:
   /// Runs inside the transaction of insert(), before the row is written.
   virtual void prepareInsert() {}
+  /// Runs inside the transaction of remove(), and of an update() that changes the unique key,
+  /// before the write. Throws Fault::InUse while rows that no relation can declare name `key`.
+  virtual void refuseWhileNamed(const Record& /*key*/) const {}
   /// One more than the highest value of a column.
   std::int32_t nextNumber(const Field& field) const;
 

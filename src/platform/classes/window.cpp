@@ -97,7 +97,7 @@ Response Window::run() {
   attempt("No se puede abrir la ventana.", [&] { started = start(); });
   if (started) loop();
   if (response_ == Response::None) response_ = Response::Cancelled;
-  finish();
+  attempt("No se pudo cerrar la ventana.", [&] { finish(); });
   restoreKept();
   procedureName = caller;
   return GLOBALRESPONSE = response_;
@@ -117,7 +117,7 @@ bool Window::start() {
 void Window::loop() {
   const ScreenSlot slot;
   slot.show(state());
-  shown();
+  attempt("No se pudo completar la operación.", [&] { shown(); });
   while (response_ == Response::None) {
     const Input input = slot.ask(state());
     notice_.clear();

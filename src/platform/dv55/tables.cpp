@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/runtime/text.h"
+#include "platform/sql/database.h"
+
 namespace tq {
 
 // A parent is built before its children, which attach their relations to it.
@@ -90,6 +93,18 @@ std::vector<Table*> allTables() {
       &HAB, &CUR, &CHA, &CURR, &PGC, &PGH, &PCR, &HCU, &PCRR, &IDD, &CEVO, &CEVP, &CEVV, &HEVQ,
       &CURN, &EHC, &EHCU, &EHCV, &EOHV, &EHA, &ESR, &ESRC, &KVXUSR, &KVXPRO, &KVXCTL, &KVXARC,
       &KVXCMP, &KVXLOG};
+}
+
+// The trades name their selection questions by code alone, which no relation can say.
+void IddTable::refuseWhileNamed(const Record& key) const {
+  // The key is the code, then the kind; "S" is that of the selection questions.
+  if (clip(textOf(key.at(1))) != "S") return;
+  sql::Statement query(
+      "SELECT 1 FROM " + OID.sqlName() + " WHERE " + OID.IND_DESCR.sortExpression() + " = ");
+  query.bind(OID.IND_DESCR.sortValue(key.at(0))) << " LIMIT 1";
+  bool named = false;
+  query.run([&](const sql::Row&) { named = true; });
+  if (named) throw sql::Error(sql::Fault::InUse, OID.title());
 }
 
 }  // namespace tq

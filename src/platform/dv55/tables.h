@@ -539,6 +539,7 @@ struct IddTable : Table {
   KEY(IDDLLAVE1, CNSIDD);
 
   void prepareInsert() override { CNSIDD = nextNumber(CNSIDD); }
+  void refuseWhileNamed(const Record& key) const override;
 };
 extern thread_local IddTable IDD;
 
