@@ -39,8 +39,11 @@ FormWindow::FormWindow(Table& table, const FormIdentity& identity)
   if (primedTable == &table) {
     callerPrimed_ = primedFields;
   } else {
-    // Called by other code, the form keeps the links to the parent rows that it was left.
+    // Called by other code, a new row keeps the link to the row that owns it, if the caller has
+    // left that row current: that is what a list of the owner's rows would have primed.
     for (const Relation* relation : table.parents()) {
+      using Rule = Relation::Rule;
+      if (relation->rule != Rule::Owned && relation->rule != Rule::Attached) continue;
       const Record link = valuesOf(relation->fields);
       if (!namesNothing(link) && link == valuesOf(relation->parent.uniqueKey().components())) {
         callerPrimed_.insert(callerPrimed_.end(), relation->fields.begin(), relation->fields.end());

@@ -1,0 +1,350 @@
+// Every write lands on the row the user saw: a row is never stored under a parent that has gone, and
+// an action works on its rows as they are now.
+
+#include <atomic>
+
+#include "support/faults.h"
+#include "support/fixtures.h"
+#include "system/programme.h"
+
+namespace tq::test {
+namespace {
+
+class References : public WindowTest {
+ protected:
+  References() {
+    execute(kProgramme);
+    execute(
+        "INSERT INTO HAB VALUES ('H', 'Hablar', 'T'), ('N', 'Negociar', 'T');"
+        "INSERT INTO EMP (EMPLEADO, DOCTO_IDENT, APELLIDO, NOMBRE) VALUES"
+        "  ('E1', 'D1', 'Ríos', 'Ana'), ('E2', 'D2', 'Paz', 'Luis'), ('E3', 'D3', 'Gil', 'Rita');"
+        "INSERT INTO PFE (PROFESOR) VALUES ('P')");
+  }
+
+  /// As a list of the employee's courses would.
+  void register_(const std::string& employee) {
+    user.open(
+        [employee] {
+          EMP.EMPLLAVE.read(employee);
+          CO4::FRMEHC();
+        },
+        Request::Insert);
+  }
+};
+
+struct Scenario {
+  const char* name;
+  /// Opens a form and types, up to OK.
+  std::function<void(ScriptedUser&)> approach;
+  /// What another workstation does meanwhile.
+  const char* elsewhere;
+  const char* missing;
+  const char* stored;  ///< A query whose rows the refused save leaves as they were.
+};
+
+void PrintTo(const Scenario& scenario, std::ostream* out) { *out << scenario.name; }
+
+const Scenario kParentsGone[] = {
+    {"CompetencyOfARenamedCourse",
+        [](ScriptedUser& user) {
+          user.open(
+              [] {
+                CUR.CURLLAVE.read("LIBRE");
+                CHA.clear();
+                CHA.CURSO = "LIBRE";
+                CO4::FRMCHA();
+              },
+              Request::Insert);
+          user.enter("?CHA:HABILIDAD", "N");
+        },
+        "UPDATE CUR SET CURSO = 'NUEVO' WHERE CURSO = 'LIBRE'", "cursos «LIBRE»",
+        "SELECT * FROM CHA ORDER BY 1, 2"},
+    {"CourseOfADeletedCompetency",
+        [](ScriptedUser& user) {
+          user.open(
+              [] {
+                HAB.HABLLAVE.read("N");
+                CHA.clear();
+                TQCO4::FRMCURCHA();
+              },
+              Request::Insert);
+          user.enter("?CHA:CURSO", "C");
+        },
+        "DELETE FROM HAB WHERE HABILIDAD = 'N'", "competencias «N»",
+        "SELECT * FROM CHA ORDER BY 1, 2"},
+    {"ProgrammeOfADeletedCourse",
+        [](ScriptedUser& user) {
+          user.open(CO4::BRWCUR);
+          user.click("?BROWSE:1", "LIBRE");
+          user.press("?Insert:2");
+        },
+        "DELETE FROM CURR WHERE CURSO = 'LIBRE'; DELETE FROM CUR WHERE CURSO = 'LIBRE'",
+        "cursos «LIBRE»", "SELECT CURSO FROM PCR"},
+    {"ParticipantOfARenamedProgramme",
+        [](ScriptedUser& user) {
+          user.open(
+              [] {
+                PCR.PCRLLAVE.read("C", "1");
+                TQCO4::FRMEHC();
+              },
+              Request::Insert);
+          user.enter("?EHC:DOCTO_IDENT", "D3");
+        },
+        "UPDATE PCR SET CNSPCR = '2'", "programaciones de cursos «C, 1»",
+        "SELECT DOCTO_IDENT FROM EHC ORDER BY 1"},
+    {"TypeLookedUpAndThenDeleted",
+        [](ScriptedUser& user) {
+          user.open(CO4::FRMHAB, Request::Insert);
+          user.enter("?HAB:HABILIDAD", "X");
+          user.enter("?HAB:TIPOCOMP", "T");
+        },
+        "DELETE FROM HABT", "tipos de competencias «T»", "SELECT * FROM HAB ORDER BY 1"},
+};
+
+class ParentGone : public References, public testing::WithParamInterface<Scenario> {};
+
+TEST_P(ParentGone, RefusesTheSaveAndKeepsWhatWasTyped) {
+  GetParam().approach(user);
+  const std::string form = user.front();
+  const Lines before = query(GetParam().stored);
+  execute(GetParam().elsewhere);
+  user.press("?OK");
+  EXPECT_THAT(user.answer(), HasSubstr(std::string("ya no existe: ") + GetParam().missing));
+  EXPECT_EQ(user.front(), form);
+  EXPECT_EQ(query(GetParam().stored), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Each, ParentGone, testing::ValuesIn(kParentsGone), testing::PrintToStringParamName());
+
+TEST_F(References, TheRememberedInstitutionMustStillExist) {
+  execute("UPDATE PCR SET CURSO = 'OTRO'");  // The course has no programme, so the place is free.
+  register_("E1");
+  user.enter("?EHC:CURSO", "C");
+  user.enter("?EHC:INSTITUCION", "I");
+  user.press("?OK");
+  ASSERT_EQ(user.response(), Response::Completed);
+
+  execute("DELETE FROM AUL; DELETE FROM ITT");
+  register_("E2");
+  EXPECT_EQ(user.value("?EHC:INSTITUCION"), "I");
+  user.enter("?EHC:CURSO", "LIBRE");
+  user.press("?OK");
+  EXPECT_THAT(user.answer(), HasSubstr("instituciones «I»"));
+  user.enter("?EHC:INSTITUCION", "");
+  user.press("?OK");
+  EXPECT_EQ(user.response(), Response::Completed);
+  EXPECT_EQ(query("SELECT CURSO, INSTITUCION FROM EHC WHERE DOCTO_IDENT = 'D2' ORDER BY 1"),
+      (Lines{"C|", "LIBRE|"}));
+}
+
+// An action reads the rows that it depends on again before it does anything.
+
+TEST_F(References, AProgrammeListActsOnItsProgrammeAsItIsNow) {
+  setVariable("Tqco4:EHCCtlMax", "F");
+  execute("UPDATE PCR SET MAXPARTCPTES = 10");
+  const struct {
+    const char* elsewhere;
+    const char* button;
+    const char* told;
+  } cases[] = {
+      {"UPDATE PCR SET MAXPARTCPTES = 2", "?Insert:4", "Va ha exceder el Maximo de Participantes"},
+      {"UPDATE PCR SET ESTADO = 'C'", "?Delete:3", "Otra estación de trabajo cambió"},
+      {"UPDATE PCR SET ESTADO = 'C'", "?Button17", "Programacion Cerrada No se Borra"},
+      {"UPDATE PCR SET CNSPCR = '2'", "?Insert:2", "Otra estación de trabajo borró"},
+      {"UPDATE PCR SET CNSPCR = '2'", "?Button17", "Otra estación de trabajo borró"},
+  };
+  const std::string counts = "SELECT (SELECT count(*) FROM HCU), (SELECT count(*) FROM EHC)";
+  const Lines everything = query(counts);
+  for (const auto& each : cases) {
+    execute("UPDATE PCR SET MAXPARTCPTES = 10, ESTADO = 'A', CNSPCR = '1'");
+    user.open(TQCO4::BRWPCR);
+    execute(each.elsewhere);
+    user.press(each.button);
+    EXPECT_THAT(user.answer(), HasSubstr(each.told)) << each.button << " " << each.elsewhere;
+    EXPECT_EQ(user.front(), "Tqco4:BrwPCR") << each.button << " " << each.elsewhere;
+    user.quit();
+    EXPECT_EQ(query("SELECT count(*) FROM PCR"), Lines{"1"});
+    EXPECT_EQ(query(counts), everything);
+  }
+}
+
+// A blank key names nothing.
+
+TEST_F(References, ABlankKeyNeitherLeavesChildrenBehindNorTakesAny) {
+  execute(
+      "INSERT INTO MND VALUES ('USD', 'Dólar'), ('COP', 'Peso');"
+      "INSERT INTO MNDC VALUES ('20240101', 'USD', 4000, 'COP')");
+  const struct {
+    Procedure list;
+    const char* code;
+    const char* children;
+  } parents[] = {
+      {CO4::BRWITT, "?ITT:INSTITUCION", "SELECT * FROM AUL"},
+      {CO4::BRWMND, "?MND:MONEDA", "SELECT * FROM MNDC"},
+  };
+  for (const auto& each : parents) {
+    const Lines before = query(each.children);
+    user.open(each.list);
+    user.press("?Change:3");
+    user.enter(each.code, "");
+    user.press("?OK");
+    EXPECT_THAT(user.answer(), HasSubstr("en uso")) << each.code;
+    user.quit();
+    EXPECT_EQ(query(each.children), before) << each.code;
+  }
+
+  // A course with a blank code takes neither competencies nor programmes.
+  execute("INSERT INTO CUR (CURSO, DESCRIPCION) VALUES ('', 'Sin código')");
+  user.open(CO4::BRWCUR);
+  user.key(key::Home);
+  ASSERT_EQ(user.highlighted("?BROWSE:1"), "");
+  EXPECT_THAT(user.rows("?LIST:2"), IsEmpty());
+  EXPECT_FALSE(user.canUse("?Insert:2"));
+  EXPECT_FALSE(user.canUse("?Insert"));
+  user.quit();
+
+  // Nor does a blank code describe anything.
+  execute("INSERT INTO HABT VALUES ('', 'Sin tipo', 0); UPDATE HAB SET TIPOCOMP = ''");
+  user.open(
+      [] {
+        HAB.HABLLAVE.read("H");
+        CO4::FRMHAB();
+      },
+      Request::Change);
+  EXPECT_EQ(user.value("?HABT:DESCRIPCION"), "");
+}
+
+// Forms.
+
+TEST_F(References, ACodeLeftByACancelledListIsTakenBeforeWhatFollowsIsTyped) {
+  execute("UPDATE PCR SET CURSO = 'OTRO'");
+  register_("E1");
+  user.type("?EHC:CURSO", "C");
+  user.press("?CallLookup");
+  user.press("?Close");
+  user.enter("?EHC:HABILIDAD", "N");
+  user.press("?OK");
+  EXPECT_EQ(query("SELECT CURSO, HABILIDAD FROM EHC WHERE DOCTO_IDENT = 'D1' AND CURSO = 'C' AND "
+                  "CNSPCR <> '1'"),
+      Lines{"C|N"});
+}
+
+TEST_F(References, AFailedSaveLeavesTheRecordAsTypedAndANewOneStartsClear) {
+  execute("UPDATE PCR SET CURSO = 'OTRO'; UPDATE EHC SET APELLIDO = 'Otro', CALIFICACION = 90");
+  // The last row read is somebody else's.
+  user.open(
+      [] {
+        EHC.EHCLLAVE.read("C", "1", "D1");
+        EMP.EMPLLAVE.read("E2");
+        CO4::FRMEHC();
+      },
+      Request::Insert);
+  EXPECT_EQ(user.value("?EHC:CALIFICACION"), "0");
+  user.enter("?EHC:CURSO", "LIBRE");
+  {
+    const Faults refused(database.location(), "INSERT INTO EHC");
+    user.press("?OK");
+    EXPECT_THAT(user.answer(), HasSubstr("No se guardó"));
+  }
+  EXPECT_EQ(user.buffer("EHC:CNSPCR"), "");
+  user.press("?OK");
+  EXPECT_THAT(query("SELECT CNSPCR, APELLIDO, CALIFICACION FROM EHC WHERE CURSO = 'LIBRE'"),
+      testing::ElementsAre(testing::MatchesRegex("M[0-9]{16}[|]Paz[|]0")));
+}
+
+TEST_F(References, AReadThatFailsAsAFormOpensIsReported) {
+  execute("UPDATE EHC SET CATEGORIAAL = 'Empleados', EMPLEADO = 'E1' WHERE DOCTO_IDENT = 'D1'");
+  const auto openEnrolment = [this] {
+    user.open(
+        [] {
+          PCR.PCRLLAVE.read("C", "1");
+          EHC.EHCLLAVE.read("C", "1", "D1");
+          TQCO4::FRMEHC();
+        },
+        Request::Change);
+  };
+  std::atomic<int> reads = 0;
+  {
+    const Faults counting(database.location(), [&](const std::string& statement) {
+      reads += statement.find("FROM EMP") != std::string::npos ? 1 : 0;
+      return false;
+    });
+    openEnrolment();
+    user.quit();
+  }
+  ASSERT_GT(reads, 0);
+  for (int failing = 1; failing <= reads; ++failing) {
+    std::atomic<int> seen = 0;
+    const Faults faults(database.location(), [&](const std::string& statement) {
+      return statement.find("FROM EMP") != std::string::npos && ++seen == failing;
+    });
+    openEnrolment();
+    EXPECT_THAT(user.answer(), HasSubstr("injected fault")) << "read " << failing;
+    if (user.isOpen()) user.quit();
+  }
+}
+
+TEST_F(References, AFormRefusesWhatLacksItsParentItsDayOrItsDaysInOrder) {
+  execute("UPDATE PCR SET FECHAINI = NULL, FECHAFINAL = NULL; DELETE FROM EHCU; DELETE FROM HCU");
+  const auto onProgramme = [](const Procedure& form) {
+    return [form] {
+      CUR.CURLLAVE.read("C");
+      PCR.PCRLLAVE.read("C", "1");
+      HCU.clear();
+      HCU.CURSO = "C";
+      HCU.CNSPCR = "1";
+      form();
+    };
+  };
+  const auto withoutCourse = [] {
+    CUR.clear();
+    PCR.clear();
+    TQCO4::FRMPCR();
+  };
+  const struct {
+    Procedure form;
+    const char* missing;
+  } cases[] = {{withoutCourse, "Curso"}, {onProgramme(CO4::FRMHCU), "Dia"}};
+  for (const auto& each : cases) {
+    user.open(each.form, Request::Insert);
+    user.press("?OK");
+    EXPECT_EQ(user.window().notice, std::string("Falta un dato obligatorio: ") + each.missing);
+    user.quit();
+  }
+
+  execute("UPDATE PCR SET FECHAINI = '20240401', FECHAFINAL = '20240403'");
+  user.open(onProgramme(TQCO4::FRMPCR), Request::Change);
+  user.enter("?PCR:FECHAINI", "1.5.2024");
+  user.press("?OK");
+  EXPECT_THAT(user.answer(), HasSubstr("Fecha final no puede ser menor que la fecha inicial"));
+  EXPECT_EQ(user.window().focus, "?PCR:FECHAFINAL");
+  user.quit();
+  EXPECT_EQ(query("SELECT count(*) FROM PCR UNION ALL SELECT count(*) FROM HCU"),
+      (Lines{"1", "0"}));
+  EXPECT_EQ(query("SELECT FECHAINI FROM PCR"), Lines{"20240401"});
+}
+
+TEST_F(References, ASelectionQuestionOfATradeKeepsItsCode) {
+  execute(
+      "INSERT INTO IDD (CNSIDD, TIPO, IND_DESCR, DESCRIPCION) VALUES (1, 'S', 'S1', 'Una'),"
+      "  (2, 'S', 'S2', 'Otra'), (3, 'E', 'S1', 'De empleados');"
+      "INSERT INTO OID VALUES ('AUXILIAR', 'S1')");
+  user.open([] { TQCO4::BRWIDD_S({}); });
+  user.press("?Delete:4");
+  user.answer("?Yes");
+  EXPECT_THAT(user.answer(), HasSubstr("en uso en: índices por oficio"));
+  user.press("?Change:4");
+  user.enter("?IDD:IND_DESCR", "S9");
+  user.press("?OK");
+  EXPECT_THAT(user.answer(), HasSubstr("en uso en: índices por oficio"));
+  user.press("?Cancel");
+  user.answer("?Yes");
+  user.key(key::Down);
+  user.press("?Delete:4");
+  user.answer("?Yes");
+  EXPECT_EQ(query("SELECT TIPO, IND_DESCR FROM IDD ORDER BY 1, 2"), (Lines{"E|S1", "S|S1"}));
+}
+
+}  // namespace
+}  // namespace tq::test
