@@ -1,5 +1,5 @@
-// Every write lands on the row the user saw: a row is never stored under a parent that has gone, and
-// an action works on its rows as they are now.
+// Every write lands on the row the user saw: a row is never stored under a parent that has gone,
+// and an action works on its rows as they are now.
 
 #include <atomic>
 
@@ -29,6 +29,12 @@ class References : public WindowTest {
           CO4::FRMEHC();
         },
         Request::Insert);
+  }
+
+  /// A registration offers the place of the last one of the process, which may be another test's.
+  void forgetLastPlace() {
+    user.enter("?EHC:INSTITUCION", "");
+    user.enter("?EHC:PROFESOR", "");
   }
 };
 
@@ -120,6 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(References, TheRememberedInstitutionMustStillExist) {
   execute("UPDATE PCR SET CURSO = 'OTRO'");  // The course has no programme, so the place is free.
   register_("E1");
+  forgetLastPlace();
   user.enter("?EHC:CURSO", "C");
   user.enter("?EHC:INSTITUCION", "I");
   user.press("?OK");
@@ -220,6 +227,7 @@ TEST_F(References, ABlankKeyNeitherLeavesChildrenBehindNorTakesAny) {
 TEST_F(References, ACodeLeftByACancelledListIsTakenBeforeWhatFollowsIsTyped) {
   execute("UPDATE PCR SET CURSO = 'OTRO'");
   register_("E1");
+  forgetLastPlace();
   user.type("?EHC:CURSO", "C");
   user.press("?CallLookup");
   user.press("?Close");
@@ -241,6 +249,7 @@ TEST_F(References, AFailedSaveLeavesTheRecordAsTypedAndANewOneStartsClear) {
       },
       Request::Insert);
   EXPECT_EQ(user.value("?EHC:CALIFICACION"), "0");
+  forgetLastPlace();
   user.enter("?EHC:CURSO", "LIBRE");
   {
     const Faults refused(database.location(), "INSERT INTO EHC");
@@ -320,8 +329,8 @@ TEST_F(References, AFormRefusesWhatLacksItsParentItsDayOrItsDaysInOrder) {
   EXPECT_THAT(user.answer(), HasSubstr("Fecha final no puede ser menor que la fecha inicial"));
   EXPECT_EQ(user.window().focus, "?PCR:FECHAFINAL");
   user.quit();
-  EXPECT_EQ(query("SELECT count(*) FROM PCR UNION ALL SELECT count(*) FROM HCU"),
-      (Lines{"1", "0"}));
+  EXPECT_EQ(
+      query("SELECT count(*) FROM PCR UNION ALL SELECT count(*) FROM HCU"), (Lines{"1", "0"}));
   EXPECT_EQ(query("SELECT FECHAINI FROM PCR"), Lines{"20240401"});
 }
 
