@@ -54,12 +54,13 @@ void Lookup::primeKey() const {
   key_.components().back()->set(entry_.field()->value());
 }
 
+// A blank code names nothing, even where a row has a blank key: a required one has to be chosen.
 bool Lookup::check() const {
   const Before before = remember();
   primeKey();
   bool accepted = false;
-  if (entry_.field()->blank() && !entry_.isRequired()) {
-    accepted = finish(Outcome::Blank);
+  if (entry_.field()->blank()) {
+    accepted = entry_.isRequired() ? choose() : finish(Outcome::Blank);
   } else {
     accepted = key_.fetch() ? finish(Outcome::Found) : choose();
   }
@@ -73,7 +74,7 @@ bool Lookup::check() const {
 bool Lookup::settleUnchosen() const {
   if (!entry_.node().lastGood) return false;
   primeKey();
-  if (entry_.field()->blank() && !entry_.isRequired()) return finish(Outcome::Blank);
+  if (entry_.field()->blank()) return !entry_.isRequired() && finish(Outcome::Blank);
   return key_.fetch() && finish(Outcome::Found);
 }
 

@@ -210,6 +210,16 @@ TEST_F(References, ABlankKeyNeitherLeavesChildrenBehindNorTakesAny) {
   EXPECT_FALSE(user.canUse("?Insert:2"));
   EXPECT_FALSE(user.canUse("?Insert"));
   user.quit();
+  user.open(
+      [] {
+        CUR.clear();
+        PCR.clear();
+        TQCO4::FRMPCR();
+      },
+      Request::Insert);
+  user.enter("?PCR:CURSO", "");
+  EXPECT_EQ(user.front(), "Tqco4:BrwCURsp");
+  user.quit();
 
   // Nor does a blank code describe anything.
   execute("INSERT INTO HABT VALUES ('', 'Sin tipo', 0); UPDATE HAB SET TIPOCOMP = ''");

@@ -417,8 +417,10 @@ void Browse::act(Request request) {
   window_.touch();
   // What the action does depends on the rows above as they are now, not as they were read.
   std::vector<const Browse*> above;
-  for (const Browse* list = parent_; list != nullptr; list = list->parent_) above.push_back(list);
-  for (auto list = above.rbegin(); list != above.rend(); ++list) (*list)->reread();
+  for (const Browse* list = parent_; list != nullptr; list = list->parent_) {
+    above.insert(above.begin(), list);
+  }
+  for (const Browse* list : above) list->reread();
   if (owner_ != nullptr && !owner_->fetch()) {
     window_.reload();
     throw sql::Error(sql::Fault::RemovedElsewhere);
