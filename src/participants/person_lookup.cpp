@@ -44,7 +44,9 @@ PersonLookup::PersonLookup(
 }
 
 PersonLookup::Identity PersonLookup::identity() const {
-  return {&sources_(person_).key, categoryOf(person_.category), person_.document.text()};
+  // A failed save puts the record back as it was typed, and the person found for it with it.
+  return {&sources_(person_).key, categoryOf(person_.category), person_.document.text(),
+      person_.employee.text(), person_.familyGroup.text()};
 }
 
 PersonSource PersonLookup::primedSource() const {

@@ -43,7 +43,8 @@ class PersonLookup {
   bool settled() const { return !accepted_ || *accepted_ == identity(); }
 
  private:
-  using Identity = std::tuple<const Key*, Category, std::string>;
+  /// Where the person is looked for, the document, and whom it was found to be.
+  using Identity = std::tuple<const Key*, Category, std::string, std::string, std::string>;
 
   Identity identity() const;
   PersonSource primedSource() const;

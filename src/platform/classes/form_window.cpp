@@ -172,6 +172,7 @@ void FormWindow::complete() {
       "No se guardó el registro.", [&] { written = write(); }, &table_);
   if (!written) {
     table_.restore(typed);
+    touch();
     return;
   }
   history[identity().id] = table_.record();
