@@ -12,8 +12,8 @@ struct FormIdentity {
   bool mnemonics = false;  ///< "&Aceptar" and "&Cancelar", in place of the plain words.
 };
 
-/// While it lives, the next form of `table` called on this thread with the insert request keeps
-/// these fields as the caller set them, and starts the rest of the record clear.
+/// While it lives, the next form that this thread opens, if it inserts into `table`, keeps these
+/// fields as the caller set them and starts the rest of the record clear.
 class PrimedForInsert {
  public:
   PrimedForInsert(Table& table, Fields fields);
