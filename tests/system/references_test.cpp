@@ -123,6 +123,23 @@ TEST_P(ParentGone, RefusesTheSaveAndKeepsWhatWasTyped) {
 INSTANTIATE_TEST_SUITE_P(
     Each, ParentGone, testing::ValuesIn(kParentsGone), testing::PrintToStringParamName());
 
+TEST_F(References, ACodeRenamedInItsOwnListIsNotStoredAsItWas) {
+  user.open(CO4::FRMHAB, Request::Insert);
+  user.enter("?HAB:HABILIDAD", "X");
+  user.enter("?HAB:TIPOCOMP", "T");
+  user.press("?CallLookup");
+  user.press("?Change:3");
+  user.enter("?HABT:TIPOCOMP", "T2");
+  user.press("?OK");
+  user.press("?Close");
+  user.press("?OK");
+  EXPECT_THAT(user.answer(), HasSubstr("ya no existe: tipos de competencias «T»"));
+  user.press("?CallLookup");
+  user.press("?Select:2");
+  user.press("?OK");
+  EXPECT_EQ(query("SELECT * FROM HAB WHERE HABILIDAD = 'X'"), Lines{"X||T2"});
+}
+
 TEST_F(References, TheRememberedInstitutionMustStillExist) {
   execute("UPDATE PCR SET CURSO = 'OTRO'");  // The course has no programme, so the place is free.
   register_("E1");
