@@ -26,6 +26,10 @@ constexpr int kReadAheadRows = 8;
 
 int sum(const std::vector<int>& widths) { return std::accumulate(widths.begin(), widths.end(), 0); }
 
+bool isDescription(const ColumnState& column) {
+  return column.width > kDescription && column.align != Align::Right && !column.checkBox;
+}
+
 Qt::Alignment alignmentOf(const ColumnState& column) {
   if (column.checkBox) return Qt::AlignCenter;
   return Qt::AlignVCenter | (column.align == Align::Right ? Qt::AlignRight : Qt::AlignLeft);
@@ -289,6 +293,8 @@ void ListView::apply(const ListState& state, bool hasCursor) {
     } else {
       model_->replace(state);
       measureColumns();
+      const int minimum = minimumSizeHint().width();
+      if (std::exchange(minimumWidth_, minimum) != minimum) updateGeometry();
     }
     fitColumns();
     updateGeometries();
@@ -306,6 +312,7 @@ void ListView::showExtent() {
   if (extent_->isVisibleTo(this) != needed) {
     extent_->setVisible(needed);
     setViewportMargins(0, 0, needed ? extent_->sizeHint().width() : 0, 0);
+    updateGeometry();
     fitColumns();
   }
   // Beside the rows, in the margin kept for it.
@@ -372,6 +379,18 @@ std::vector<int> ListView::naturalWidths(bool wrapHeaders) const {
   return widths;
 }
 
+/// The narrowest a column is drawn when room lacks: a description down to its first words, any
+/// other column only if it is wide, and none narrower than its header.
+std::vector<int> ListView::narrowestWidths(const std::vector<int>& natural) const {
+  std::vector<int> widths;
+  for (std::size_t at = 0; at < natural.size(); ++at) {
+    const int header = header_->widthOf(header_->title(static_cast<int>(at), true));
+    const int floor = isDescription(state_.columns[at]) ? kShortenedDescription : kNarrowedColumn;
+    widths.push_back(std::min(natural[at], std::max(header, floor)));
+  }
+  return widths;
+}
+
 void ListView::fitColumns() {
   if (userSizedColumns_) return;
   const QScopedValueRollback adjusting(adjusting_, true);
@@ -385,22 +404,19 @@ void ListView::fitColumns() {
 
   // Spare room goes mostly to the long texts, and only they give up what is lacking: first the
   // descriptions, which say the most in their first words, then any other wide column.
+  const std::vector<int> narrowest = narrowestWidths(widths);
   std::vector<int> shares;
   const int spare = room - sum(widths);
-  const auto isDescription = [](const ColumnState& column) {
-    return column.width > kDescription && column.align != Align::Right && !column.checkBox;
-  };
   int shortened = 0;
   for (std::size_t at = 0; at < columns.size(); ++at) {
-    if (isDescription(columns[at])) shortened += std::max(0, widths[at] - kShortenedDescription);
+    if (isDescription(columns[at])) shortened += widths[at] - narrowest[at];
   }
   const bool enough = shortened >= -spare;
   for (std::size_t at = 0; at < columns.size(); ++at) {
-    const int floor = isDescription(columns[at]) ? kShortenedDescription : kNarrowedColumn;
     shares.push_back(spare >= 0
                          ? static_cast<int>(std::clamp<std::size_t>(columns[at].width, 8, 80))
                      : enough && !isDescription(columns[at]) ? 0
-                                                             : std::max(0, widths[at] - floor));
+                                                             : widths[at] - narrowest[at]);
   }
   int unshared = sum(shares);
   int left = std::max(spare, -unshared);
@@ -415,7 +431,14 @@ void ListView::fitColumns() {
 QSize ListView::sizeHint() const {
   return {std::max(sum(naturalWidths(false)) + 60, 620), 44 + 12 * kRowHeight};
 }
-QSize ListView::minimumSizeHint() const { return {200, 44 + 2 * kRowHeight + 14}; }
+
+/// Room for every column at its narrowest, so that a list beside others takes from them what it
+/// lacks rather than scroll sideways.
+QSize ListView::minimumSizeHint() const {
+  const int columns = sum(narrowestWidths(naturalWidths(true)));
+  const int bar = extent_->isVisibleTo(this) ? extent_->sizeHint().width() : 0;
+  return {std::max(columns + bar + 2 * frameWidth(), 200), 44 + 2 * kRowHeight + 14};
+}
 
 void ListView::resizeEvent(QResizeEvent* event) {
   QTableView::resizeEvent(event);

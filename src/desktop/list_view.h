@@ -42,6 +42,7 @@ class ListView final : public QTableView {
   bool isOnBox(const QPoint& point) const;
   void measureColumns();
   std::vector<int> naturalWidths(bool wrapHeaders) const;
+  std::vector<int> narrowestWidths(const std::vector<int>& natural) const;
   void fitColumns();
   void restoreScroll(const ListState& before, int top);
   void showExtent();
@@ -56,6 +57,7 @@ class ListView final : public QTableView {
   RowBar* extent_;
   std::vector<int> contentWidths_;
   std::string clickedRow_;
+  int minimumWidth_ = 0;  ///< As the layout last heard it.
   bool hasCursor_ = false;
   bool adjusting_ = false;
   bool userSizedColumns_ = false;

@@ -203,6 +203,33 @@ TEST_F(Desktop, TheScrollBarsHandleLiesWhereTheRowsInViewDoAmongAllAndDroppedAtA
   EXPECT_EQ(highlighted(), "0001");
 }
 
+TEST_F(Desktop, EveryListOfTheProgrammesShowsItsHeadersWholeWithoutScrollingSideways) {
+  execute(
+      "INSERT INTO CUR (CURSO, DESCRIPCION) VALUES ('PROYECTOS', 'Gestión de proyectos');"
+      "INSERT INTO PCR (CURSO, CNSPCR, FECHAINI, FECHAFINAL, ESTADO) VALUES "
+      "('PROYECTOS', '2027012900000001', '20270129', '20270227', 'A');"
+      "INSERT INTO PCRR VALUES ('PROYECTOS', '2027012900000001', 'PROYECTOR', "
+      "'Proyector de video con pantalla, cables y control remoto', 12345, '1')");
+  open(TQCO4::BRWPCR);
+  const QList<QTableView*> lists = front().findChildren<QTableView*>();
+  ASSERT_EQ(lists.size(), 4);
+  for (QTableView* shown : lists) {
+    EXPECT_EQ(shown->horizontalScrollBar()->maximum(), 0) << shown->objectName().toStdString();
+    QHeaderView& header = *shown->horizontalHeader();
+    QFont title = header.font();
+    title.setWeight(QFont::DemiBold);
+    title.setPixelSize(12);
+    for (int column = 0; column < header.count(); ++column) {
+      // A header may take two lines, but no word of it is cut, inside the margins of its cell.
+      const QString text = shown->model()->headerData(column, Qt::Horizontal).toString();
+      int widest = 0;
+      for (const QString& word : text.split(' '))
+        widest = std::max(widest, QFontMetrics(title).horizontalAdvance(word));
+      EXPECT_GE(header.sectionSize(column), widest + 14) << text.toStdString();
+    }
+  }
+}
+
 TEST_F(Desktop, TheMouseNeverShowsATabOrACursorThatTheProcedureDoesNotHave) {
   open([] { callWith(Request::Insert, TQCO4::FRMPCR); });
   ASSERT_TRUE(QTest::qWaitForWindowActive(&front()));
