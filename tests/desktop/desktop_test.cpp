@@ -230,6 +230,25 @@ TEST_F(Desktop, EveryListOfTheProgrammesShowsItsHeadersWholeWithoutScrollingSide
   }
 }
 
+TEST_F(Desktop, TheScrollBarOfADependentListSpansItsOwnRowsNotTheWholeTable) {
+  execute("INSERT INTO CUR (CURSO, DESCRIPCION) VALUES ('A', 'Pocos'), ('B', 'Muchos')");
+  std::vector<Record> rows;
+  for (int number = 0; number < 5400; ++number)
+    rows.push_back({number < 400 ? "A" : "B", zeroFilled(number, 4), "", std::int64_t{1}});
+  CURR.add(rows);
+  open(TQCO4::BRWCURR);
+  QTableView& resources = *front().findChild<QTableView*>("?LIST");
+  auto* bar = resources.findChild<QScrollBar*>("extent");
+  EXPECT_NEAR(bar->maximum() + bar->pageStep(), 400, 5);
+
+  const auto topRow = [&] { return resources.indexAt({5, 5}).data().toString().toInt(); };
+  QTest::mousePress(bar, Qt::LeftButton, {}, {6, 10});
+  QTest::mouseMove(bar, {6, bar->height() / 2});
+  QTest::mouseRelease(bar, Qt::LeftButton, {}, {6, bar->height() / 2});
+  settle();
+  EXPECT_NEAR(topRow(), 200, 40);
+}
+
 TEST_F(Desktop, TheMouseNeverShowsATabOrACursorThatTheProcedureDoesNotHave) {
   open([] { callWith(Request::Insert, TQCO4::FRMPCR); });
   ASSERT_TRUE(QTest::qWaitForWindowActive(&front()));

@@ -37,9 +37,9 @@ void RowCursor::hold(const Page& before, const Page& after) {
   highlight(static_cast<int>(before.rows.size()));
 }
 
-// Only the database's estimate is read, never a count, so it costs the same for any size. The
-// rows at an end that has been reached are known; after a jump into the middle, such as a
-// locator's, the handle stays about where it was.
+// Only the database's estimate is read, never a count of a large table, so it costs the same for
+// any size. The rows at an end that has been reached are known; after a jump into the middle,
+// such as a locator's, the handle stays about where it was.
 void RowCursor::estimateExtent() {
   if (!moreBefore_ && !moreAfter_) {
     rowsBefore_ = rowsAfter_ = 0;

@@ -116,9 +116,15 @@ std::int64_t View::countUpTo(std::int64_t limit) const {
   return count;
 }
 
-// PostgreSQL's planner knows how many rows meet the conditions. SQLite knows only the highest row
-// number, which is about how many rows the table has.
+// The rows of a range lie together in the key, so as many as a dependent list usually has are
+// counted. Beyond that, PostgreSQL's planner knows about how many rows meet the conditions, and
+// SQLite only the highest row number, which is about how many rows the table has.
 std::int64_t View::estimatedRows() const {
+  constexpr std::int64_t kCountedRange = 5'000;
+  if (!rangeFields.empty() && filter.empty() && criteria.empty()) {
+    const std::int64_t counted = countUpTo(kCountedRange);
+    if (counted < kCountedRange) return counted;
+  }
   std::int64_t estimate = 0;
   if (sql::connection().dialect() == sql::Dialect::Postgres) {
     stretch(*this, {}, 0, true, false, "EXPLAIN ").run([&](const sql::Row& row) {

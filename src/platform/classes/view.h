@@ -33,7 +33,8 @@ struct View {
   /// Up to `limit` rows from the one that has `offset` rows before it. It passes over those rows,
   /// so it is only for a jump that the user asks for.
   std::vector<Record> readAt(std::int64_t offset, std::size_t limit) const;
-  /// About how many rows there are, from what the database knows without counting them.
+  /// About how many rows there are: those of a small range counted, and otherwise what the
+  /// database knows without counting them.
   std::int64_t estimatedRows() const;
   /// How many rows there are, or `limit` if there are at least as many.
   std::int64_t countUpTo(std::int64_t limit) const;
