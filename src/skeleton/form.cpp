@@ -4,7 +4,6 @@
 
 #include "platform/dv55/globals.h"
 #include "platform/runtime/text.h"
-#include "platform/sql/database.h"
 #include "platform/tqcomun/tqcomun.h"
 
 namespace tq {
@@ -33,23 +32,16 @@ void AuditForm::prepare() {
   LightForm::prepare();
 }
 
-void AuditForm::finish() {
-  LightForm::finish();
+void AuditForm::written() {
   const bool changed = request() != Request::Change || table().record() != received();
-  if (response() != Response::Completed || !changed || isBlank(auditTag_)) return;
-  attempt("El cambio se guardó, pero no quedó en la auditoría.", [this] { writeAudit(); });
-}
-
-void AuditForm::writeAudit() const {
+  if (!changed || isBlank(auditTag_)) return;
   const auto log = [this](std::string HL, std::uint8_t action) {
     HL.resize(kAuditImageSize, ' ');
     const Moment moment = now();
     MAKELOG(auditTag_, table().label(), HL, action, KVX::USUARIO, moment.day, moment.time);
   };
-  sql::Transaction both;
   log(beforeImage_, kBeforeImage);
   log(table().image(), static_cast<std::uint8_t>(request()));
-  both.commit();
 }
 
 bool FullForm::applyRights() {

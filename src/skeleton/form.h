@@ -25,18 +25,16 @@ class LightForm : public Guarded<FormWindow> {
   std::list<Lookup> lookups_;
 };
 
-/// A light form that logs the record before and after every completed change.
+/// A light form that logs the record before and after every change, in the change's transaction.
 class AuditForm : public LightForm {
  public:
   using LightForm::LightForm;
 
  protected:
   void prepare() override;
-  void finish() override;
+  void written() override;
 
  private:
-  void writeAudit() const;
-
   std::string auditTag_;
   std::string beforeImage_;
 };

@@ -166,18 +166,24 @@ TEST_F(Form, TheAuditHoldsBothImagesOfEveryRealChange) {
       Lines{"HAB|" + sql::connection().user() + "|20240305|3780001"});
 }
 
-TEST_F(Form, AnAuditThatCannotBeWrittenIsReportedAndABlankTagWritesNone) {
+TEST_F(Form, AChangeWhoseAuditCannotBeWrittenIsNotSavedAndABlankTagWritesNone) {
   const Faults faults(database.location(), "INSERT INTO KVXLOG");
   open(Request::Change);
   user.enter("?HAB:DESCRIPCION", "Mando");
   user.press("?OK");
-  EXPECT_THAT(user.answer(), HasSubstr("no quedó en la auditoría"));
-  EXPECT_EQ(user.response(), Response::Completed);
+  EXPECT_THAT(user.answer(), HasSubstr("No se guardó el registro"));
+  EXPECT_TRUE(user.isOpen());
+  user.quit();
+  open(Request::Delete);
+  user.answer("?Yes");
+  EXPECT_THAT(user.answer(), HasSubstr("No se borró el registro"));
+  EXPECT_EQ(stored(), untouched);
 
   execute("UPDATE KVXARC SET ETIQUETA = ''");
   open(Request::Delete);
   user.answer("?Yes");
   EXPECT_FALSE(user.isOpen());
+  EXPECT_THAT(stored(), IsEmpty());
 }
 
 TEST_F(Form, FieldRightsRenameHideDisableAndRequire) {

@@ -115,7 +115,14 @@ bool FormWindow::remove() {
   if (!confirmsDelete()) return false;
   table_.restore(received_);
   return attempt(
-      "No se borró el registro.", [&] { table_.remove(received_); }, &table_);
+      "No se borró el registro.",
+      [&] {
+        sql::Transaction transaction;
+        table_.remove(received_);
+        written();
+        transaction.commit();
+      },
+      &table_);
 }
 
 bool FormWindow::write() {
@@ -126,6 +133,7 @@ bool FormWindow::write() {
   sql::Transaction transaction;
   checkReferences();
   request() == Request::Insert ? table_.insert() : table_.update(received_);
+  written();
   transaction.commit();
   return true;
 }

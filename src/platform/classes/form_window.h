@@ -74,6 +74,9 @@ class FormWindow : public Window {
   void cancel() override;
   void finish() override;
   bool hasUnsavedWork() const override;
+  /// Runs in the transaction that writes, inserts or deletes the record, once that is done. What
+  /// fails here undoes the write.
+  virtual void written() {}
 
  private:
   bool edits() const { return request() == Request::Insert || request() == Request::Change; }
