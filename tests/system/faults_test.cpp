@@ -167,5 +167,50 @@ TEST_F(Crash, OfTheServerUnderAnOpenFormCostsNoTypedWork) {
   EXPECT_EQ(query("SELECT HABILIDAD, DESCRIPCION FROM HAB"), Lines{"LIDE|Liderazgo"});
 }
 
+TEST_F(Crash, OfTheConnectionAtCommitIsFoundOutOnANewOne) {
+  if (dialectUnderTest != sql::Dialect::Postgres) GTEST_SKIP() << "SQLite has no connection";
+  struct Case {
+    const char* name;
+    Faults::Loss loss;
+    bool answered;  ///< Whether the new connection can say what became of the transaction.
+    const char* told;
+    Lines saved;
+  };
+  const Case cases[] = {
+      {"reply lost", Faults::Loss::Answer, true, "", {"A|Liderazgo"}},
+      {"commit lost", Faults::Loss::Statement, true, "No se guardó el registro", {}},
+      {"nobody knows", Faults::Loss::Answer, false, "no se sabe si el cambio quedó guardado",
+          {"C|Liderazgo"}},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    execute("DELETE FROM HAB; DELETE FROM KVXLOG");
+    const std::string code = std::string(1, static_cast<char>('A' + (&each - cases)));
+    user.open(CO4::FRMHAB, Request::Insert);
+    user.enter("?HAB:HABILIDAD", code);
+    user.type("?HAB:DESCRIPCION", "Liderazgo");
+    {
+      const Faults faults(database.location(), "COMMIT", each.loss, [&](const std::string& text) {
+        return !each.answered && text.find("pg_xact_status") != std::string::npos;
+      });
+      user.press("?OK");
+      if (*each.told == '\0') {
+        EXPECT_EQ(user.response(), Response::Completed);
+      } else {
+        const std::string told = user.answer();
+        EXPECT_THAT(told, HasSubstr(each.told));
+        EXPECT_THAT(told, testing::Not(HasSubstr("injected")));
+        if (!each.answered) {
+          EXPECT_THAT(told, testing::Not(HasSubstr("No se guardó")));
+        }
+        EXPECT_TRUE(user.isOpen());
+        user.quit();
+      }
+    }
+    EXPECT_EQ(query("SELECT HABILIDAD, DESCRIPCION FROM HAB"), each.saved);
+    EXPECT_EQ(auditTrail().size(), 2 * each.saved.size());
+  }
+}
+
 }  // namespace
 }  // namespace tq::test

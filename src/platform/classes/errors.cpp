@@ -10,9 +10,11 @@ ErrorStatusClass& ErrorStatusClass::ofThisThread() {
 }
 
 void ErrorClass::report(const std::string& outcome, const std::exception& error) {
-  std::string text = outcome + "|" + error.what();
-  // For the usual refusals the driver's wording would add nothing but noise.
   const auto* failure = dynamic_cast<const sql::Error*>(&error);
+  // When the outcome is unknown, the error says so, and nothing else may be claimed.
+  const bool unknown = failure != nullptr && failure->fault == sql::Fault::OutcomeUnknown;
+  std::string text = unknown ? error.what() : outcome + "|" + error.what();
+  // For the usual refusals the driver's wording would add nothing but noise.
   if (failure != nullptr &&
       (failure->fault == sql::Fault::Refused || failure->fault == sql::Fault::Unreachable)) {
     text += "||" + failure->detail;

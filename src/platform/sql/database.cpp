@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <mutex>
+#include <vector>
 
 #include "platform/sql/drivers.h"
 
@@ -16,6 +17,9 @@ struct ThreadConnection {
   std::unique_ptr<Connection> open;
   int generation = 0;
   bool inTransaction = false;
+  /// On PostgreSQL, the open transaction's number and the server process that runs it.
+  std::string transactionNumber;
+  std::string serverProcess;
 };
 thread_local ThreadConnection mine;
 
@@ -32,6 +36,39 @@ void rollBack() noexcept {
   } catch (const Error&) {
     mine.open.reset();  // Closing the connection rolls back whatever is left.
   }
+}
+
+/// What a new connection says of the transaction whose COMMIT went unanswered: "committed",
+/// "aborted", "in progress", or blank if it cannot say.
+std::string fateOfLostTransaction() {
+  try {
+    const std::vector<Value> number{mine.transactionNumber};
+    std::string fate;
+    connection().run("SELECT pg_xact_status($1::xid8)", number,
+        [&](const Row& row) { fate = std::string(row.text(0)); });
+    if (fate == "in progress") {
+      // Only the network may have failed, and the old session lives on: ending it settles it.
+      const std::vector<Value> session{mine.serverProcess, mine.transactionNumber};
+      connection().run(
+          "SELECT pg_terminate_backend(pid, 5000) FROM pg_stat_activity"
+          " WHERE pid = $1::integer AND backend_xid = $2::xid8::xid",
+          session, {});
+      connection().run("SELECT pg_xact_status($1::xid8)", number,
+          [&](const Row& row) { fate = std::string(row.text(0)); });
+    }
+    return fate;
+  } catch (const Error&) {
+    return {};
+  }
+}
+
+/// The connection was lost at COMMIT: the change may or may not have been kept.
+void settleLostCommit() {
+  mine.open.reset();
+  const std::string fate = fateOfLostTransaction();
+  if (fate == "committed") return;
+  if (fate == "aborted") throw Error(Fault::Unreachable, "Se perdió la conexión antes de guardar.");
+  throw Error(Fault::OutcomeUnknown);
 }
 
 }  // namespace
@@ -72,11 +109,16 @@ bool inTransaction() { return mine.inTransaction; }
 Transaction::Transaction() : owner_(!mine.inTransaction) {
   if (!owner_) return;
   Connection& database = connection();
+  mine.transactionNumber.clear();
   try {
     database.runText(database.dialect() == Dialect::Sqlite
                          ? "BEGIN IMMEDIATE"
-                         : "BEGIN; SELECT pg_advisory_xact_lock(hashtext('TQCO4'))",
-        {});
+                         : "BEGIN; SELECT pg_advisory_xact_lock(hashtext('TQCO4')), "
+                           "pg_current_xact_id(), pg_backend_pid()",
+        [](const Row& row) {
+          mine.transactionNumber = row.text(1);
+          mine.serverProcess = row.text(2);
+        });
   } catch (const Error&) {
     rollBack();
     throw;
@@ -90,7 +132,15 @@ Transaction::~Transaction() {
 
 void Transaction::commit() {
   if (!owner_) return;
-  connection().runText("COMMIT", {});
+  try {
+    connection().runText("COMMIT", {});
+  } catch (const Error&) {
+    // A refused COMMIT leaves nothing behind, and the destructor rolls back.
+    if (mine.transactionNumber.empty() || (mine.open && mine.open->alive())) throw;
+    owner_ = false;
+    mine.inTransaction = false;
+    settleLostCommit();
+  }
   owner_ = false;
   mine.inTransaction = false;
 }

@@ -31,6 +31,9 @@ std::string explain(Fault fault, const std::string& detail) {
       return "No se puede acceder a la base de datos.";
     case Fault::UnknownSchema:
       return "La base de datos no tiene el esquema de esta versión del programa.";
+    case Fault::OutcomeUnknown:
+      return "Se perdió la conexión con la base de datos mientras se guardaba, y no se sabe si "
+             "el cambio quedó guardado. Compruébelo antes de repetirlo.";
     case Fault::Refused:
       break;
   }

@@ -20,6 +20,7 @@ enum class Fault {
   Unreachable,
   UnknownSchema,
   Refused,
+  OutcomeUnknown,  ///< The connection was lost while committing, and whether it did is not known.
 };
 
 /// A database operation failed and changed nothing. `what()` says why, in Spanish, for the user.
