@@ -1,9 +1,23 @@
 -- What an ordinary PostgreSQL role needs in order to work with TQCO4, and no more.
--- Run it as the owner of the tables, once `tqco4 --init` has made them. Members of tqco4_users can
--- neither edit rights nor read, alter or remove audit entries, and write those only in their own name.
+-- Run it as the owner of the tables, once `tqco4 --init` has made them. Only the owner and the
+-- members of tqco4_users may connect. Members can neither edit rights nor read, alter or remove
+-- audit entries; they write those only in their own name, and dated by the server's clock.
 
 DO $$ BEGIN
   IF to_regrole('tqco4_users') IS NULL THEN CREATE ROLE tqco4_users NOLOGIN; END IF;
+END $$;
+
+-- Any role that can connect can take the lock under which TQCO4 writes, so nobody else may.
+-- A session that stops answering (a suspended laptop) is ended within 30 seconds, lock and all.
+DO $$ BEGIN
+  EXECUTE format('REVOKE ALL ON DATABASE %I FROM PUBLIC', current_database());
+  EXECUTE format('GRANT CONNECT, TEMPORARY ON DATABASE %I TO tqco4_users', current_database());
+  EXECUTE format('ALTER DATABASE %I SET idle_in_transaction_session_timeout = ''30s''',
+    current_database());
+  EXECUTE format('ALTER DATABASE %I SET tcp_keepalives_idle = 10', current_database());
+  EXECUTE format('ALTER DATABASE %I SET tcp_keepalives_interval = 5', current_database());
+  EXECUTE format('ALTER DATABASE %I SET tcp_keepalives_count = 3', current_database());
+  EXECUTE format('ALTER DATABASE %I SET tcp_user_timeout = ''30s''', current_database());
 END $$;
 
 GRANT SELECT ON ALL TABLES IN SCHEMA public TO tqco4_users;
@@ -20,8 +34,28 @@ GRANT INSERT, UPDATE, DELETE ON
 -- The competency form makes an applicant of an employee.
 GRANT INSERT ON SOL TO tqco4_users;
 
+-- The server numbers the entries: whoever chose CNSLOG could take the numbers of entries to come.
 REVOKE ALL ON KVXLOG FROM tqco4_users;
-GRANT INSERT ON KVXLOG TO tqco4_users;
+GRANT INSERT (ETIQUETA, ARCHIVO, IMAGEN, ACCION, USUARIO, FECHA, HORA) ON KVXLOG TO tqco4_users;
 ALTER TABLE KVXLOG ENABLE ROW LEVEL SECURITY;
 DROP POLICY IF EXISTS own_entries ON KVXLOG;
 CREATE POLICY own_entries ON KVXLOG FOR INSERT WITH CHECK (USUARIO = session_user);
+
+-- A member's entries take the server's date and time, in the time zone of this script's session,
+-- whatever the workstation's clock or the member's session says.
+DO $$ BEGIN
+  EXECUTE format($function$
+    CREATE OR REPLACE FUNCTION kvxlog_server_clock() RETURNS trigger
+      LANGUAGE plpgsql SET search_path = pg_catalog AS $body$
+    DECLARE
+      moment timestamp := clock_timestamp() AT TIME ZONE %L;
+    BEGIN
+      IF pg_has_role(session_user, 'tqco4_users', 'MEMBER') THEN
+        NEW.FECHA := moment::date;
+        NEW.HORA := floor(extract(epoch FROM moment::time) * 100)::integer + 1;
+      END IF;
+      RETURN NEW;
+    END $body$ $function$, current_setting('TimeZone'));
+END $$;
+CREATE OR REPLACE TRIGGER server_clock BEFORE INSERT ON KVXLOG
+  FOR EACH ROW EXECUTE FUNCTION kvxlog_server_clock();

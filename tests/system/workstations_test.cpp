@@ -1,6 +1,12 @@
 // Several processes on one database.
 
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <chrono>
 #include <future>
+#include <thread>
 
 #include "platform/dv55/dv55.h"
 #include "platform/kvx55/security.h"
@@ -91,14 +97,64 @@ TEST_F(Workstations, AnOrdinaryRoleWorksButCannotTouchRightsOrTheAudit) {
            "DELETE FROM KVXCTL", "DELETE FROM KVXCMP", "UPDATE KVXARC SET ETIQUETA = ''",
            "UPDATE KVXLOG SET USUARIO = 'x'", "DELETE FROM KVXLOG", "TRUNCATE KVXLOG",
            "INSERT INTO KVXLOG (USUARIO) VALUES ('tester')", "DROP TABLE KVXLOG",
+           "INSERT INTO KVXLOG (CNSLOG, USUARIO) OVERRIDING SYSTEM VALUE VALUES (99, 'ana')",
            "UPDATE EMP SET RETIRO = 'R'"}) {
     EXPECT_THAT([=] { execute(statement); },
         testing::Throws<sql::Error>(testing::Field(&sql::Error::fault, sql::Fault::Denied)))
         << statement;
   }
+  // An entry of ana's own is dated by the server, whatever the workstation or the session says.
+  execute(
+      "SET TimeZone = 'Pacific/Kiritimati';"
+      "INSERT INTO KVXLOG (USUARIO, FECHA, HORA) VALUES ('ana', '20010101', 1)");
+
   openDatabase(database.location());
   EXPECT_EQ(query("SELECT USUARIO, ARCHIVO, ACCION FROM KVXLOG ORDER BY CNSLOG"),
-      (Lines{"ana|CUR|9", "ana|CUR|2"}));
+      (Lines{"ana|CUR|9", "ana|CUR|2", "ana||0"}));
+  EXPECT_EQ(query("SELECT count(*) FROM KVXLOG WHERE FECHA <> current_date OR HORA < 2"
+                  " OR abs(HORA / 100 - extract(epoch FROM localtime)) > 60"),
+      Lines{"0"});
+
+  execute("DROP ROLE IF EXISTS luis; CREATE ROLE luis LOGIN");
+  EXPECT_THAT([&] { sql::connect(replaced(database.location(), "user=tester", "user=luis")); },
+      testing::Throws<sql::Error>(testing::Field(&sql::Error::detail, HasSubstr("CONNECT"))));
+}
+
+TEST_F(Workstations, AFrozenSessionThatHoldsTheWriteLockIsEndedWithinHalfAMinute) {
+  if (dialectUnderTest != sql::Dialect::Postgres) GTEST_SKIP() << "SQLite has no sessions";
+  execute(contentsOf(TQCO4_SOURCE_DIR "/deploy/grants.sql"));
+  execute("DROP ROLE IF EXISTS eva; CREATE ROLE eva LOGIN IN ROLE tqco4_users");
+
+  // A client of its own, which takes the lock and stops, as a laptop that is put to sleep.
+  const std::string asEva = replaced(database.location(), "user=tester", "user=eva");
+  const std::vector<std::string> words{"psql", "-X", "-q", "-o", "/dev/null", asEva, "-c", "BEGIN",
+      "-c", "SELECT pg_advisory_xact_lock(hashtext('TQCO4'))", "-c", "\\! kill -STOP $PPID"};
+  std::vector<char*> arguments;
+  for (const std::string& word : words) arguments.push_back(const_cast<char*>(word.c_str()));
+  arguments.push_back(nullptr);
+  pid_t frozen = 0;
+  ASSERT_EQ(posix_spawnp(&frozen, "psql", nullptr, nullptr, arguments.data(), environ), 0);
+  int status = 0;
+  ASSERT_EQ(waitpid(frozen, &status, WUNTRACED), frozen);
+  ASSERT_TRUE(WIFSTOPPED(status));
+
+  const auto start = std::chrono::steady_clock::now();
+  bool locked = true;
+  while (locked && std::chrono::steady_clock::now() - start < std::chrono::seconds(60)) {
+    try {
+      sql::Transaction transaction;
+      transaction.commit();
+      locked = false;
+    } catch (const sql::Error& error) {
+      ASSERT_EQ(error.fault, sql::Fault::Locked) << error.what() << " " << error.detail;
+    }
+  }
+  const auto waited = std::chrono::steady_clock::now() - start;
+  kill(frozen, SIGKILL);
+  waitpid(frozen, &status, 0);
+  EXPECT_FALSE(locked);
+  EXPECT_GT(waited, std::chrono::seconds(20));  // It did hold the lock.
+  EXPECT_LT(waited, std::chrono::seconds(40));
 }
 
 }  // namespace

@@ -72,10 +72,13 @@ class Postgres final : public Connection {
  public:
   explicit Postgres(const std::string& url) {
     optionsOf(url);
-    // What follows "dbname" overrides the URL; what precedes it is a default.
-    const std::array<const char*, 6> keywords{"connect_timeout", "tcp_user_timeout",
-        "application_name", "dbname", "client_encoding", nullptr};
-    const std::array<const char*, 6> values{"10", "30000", "tqco4", url.c_str(), "UTF8", nullptr};
+    // What follows "dbname" overrides the URL; what precedes it is a default. Both ends give up
+    // on a silent peer within half a minute.
+    const std::array<const char*, 9> keywords{"connect_timeout", "tcp_user_timeout",
+        "keepalives_idle", "keepalives_interval", "keepalives_count", "application_name", "dbname",
+        "client_encoding", nullptr};
+    const std::array<const char*, 9> values{
+        "10", "30000", "10", "5", "3", "tqco4", url.c_str(), "UTF8", nullptr};
     connection_.reset(PQconnectdbParams(keywords.data(), values.data(), 1));
     if (!Postgres::alive())
       throw Error(Fault::Unreachable, trim(PQerrorMessage(connection_.get())));
@@ -84,6 +87,9 @@ class Postgres final : public Connection {
     Postgres::runText(
         "SET standard_conforming_strings = on; SET DateStyle = ISO; SET extra_float_digits = 3;"
         "SET default_transaction_isolation = 'read committed'; SET jit = off;"
+        "SET idle_in_transaction_session_timeout = '30s'; SET tcp_user_timeout = 30000;"
+        "SET tcp_keepalives_idle = 10; SET tcp_keepalives_interval = 5;"
+        "SET tcp_keepalives_count = 3;"
         "SET lock_timeout = " +
             std::to_string(kLockWaitMilliseconds),
         {});
