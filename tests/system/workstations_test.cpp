@@ -8,7 +8,9 @@
 #include <future>
 #include <thread>
 
+#include "host/sample_data.h"
 #include "platform/dv55/dv55.h"
+#include "platform/dv55/globals.h"
 #include "platform/kvx55/security.h"
 #include "platform/runtime/text.h"
 #include "support/files.h"
@@ -155,6 +157,81 @@ TEST_F(Workstations, AFrozenSessionThatHoldsTheWriteLockIsEndedWithinHalfAMinute
   EXPECT_FALSE(locked);
   EXPECT_GT(waited, std::chrono::seconds(20));  // It did hold the lock.
   EXPECT_LT(waited, std::chrono::seconds(40));
+}
+
+/// A key that no sample row has, in the place of the last component of the unique key.
+void giveNewKey(Table& table, int round) {
+  Field& last = *table.uniqueKey().components().back();
+  if (last.isText()) {
+    last.set(cut("Z" + std::to_string(round) + "ZZZZZZZZZZZZZZZZ", last.width()));
+  } else {
+    last.set(wholeOf(last.value()) + 7000 + round);
+  }
+}
+
+/// What a form does to its table's rows, and how an audit form logs it.
+void writeLogged(Table& table, const std::function<void()>& write, std::uint8_t action) {
+  sql::Transaction transaction;
+  const std::string before = table.image();
+  write();
+  const Moment moment = now();
+  MAKELOG(
+      table.label(), table.label(), before, kBeforeImage, KVX::USUARIO, moment.day, moment.time);
+  MAKELOG(
+      table.label(), table.label(), table.image(), action, KVX::USUARIO, moment.day, moment.time);
+  transaction.commit();
+}
+
+TEST(OrdinaryRole, InsertsChangesRenamesAndDeletesTheRowsOfEveryForm) {
+  if (dialectUnderTest != sql::Dialect::Postgres) GTEST_SKIP() << "SQLite has no roles";
+  const ScratchDatabase database;
+  host::addSampleData();
+  execute(contentsOf(TQCO4_SOURCE_DIR "/deploy/grants.sql"));
+  execute(
+      "DROP ROLE IF EXISTS ines; CREATE ROLE ines LOGIN IN ROLE tqco4_users;"
+      "INSERT INTO KVXUSR VALUES ('ines', 'ADM', '01')");
+  openDatabase(replaced(database.location(), "user=tester", "user=ines"));
+  ASSERT_TRUE(signIn());
+
+  const char* const formTables[] = {"HABT", "HAB", "CUR", "CHA", "CURR", "PGC", "PGH", "PCR",
+      "PCRR", "HCU", "EHC", "EHCU", "EHA", "ESR", "ESRC", "CURN", "EPR", "EPRX", "PFE", "ITT",
+      "AUL", "TET", "MND", "MNDC", "RFM", "IDD", "CEVO", "CEVP", "CEVV", "HEVQ"};
+  const auto tables = allTables();
+  for (const char* label : formTables) {
+    Table& table = **std::find_if(
+        tables.begin(), tables.end(), [&](const Table* each) { return each->label() == label; });
+    std::vector<std::string> order;
+    for (const Field* field : table.uniqueKey().components()) order.push_back(field->column());
+    ASSERT_TRUE(table.passThroughFirst(table.select() + " ORDER BY " + join(order, ", ")))
+        << label << " has no sample row";
+    const auto firstUnkeyed =
+        std::find_if(table.fields().begin(), table.fields().end(), [&](const Field* field) {
+          return field->type() == Field::Type::Name &&
+                 std::find(order.begin(), order.end(), field->column()) == order.end();
+        });
+
+    std::string step = "insert";
+    try {
+      giveNewKey(table, 1);
+      writeLogged(
+          table, [&] { table.insert(); }, 1);
+      step = "change";
+      Record asRead = table.record();
+      if (firstUnkeyed != table.fields().end()) (*firstUnkeyed)->set(std::string("Otro"));
+      writeLogged(
+          table, [&] { table.update(asRead); }, 2);
+      step = "rename";
+      asRead = table.record();
+      giveNewKey(table, 2);
+      writeLogged(
+          table, [&] { table.update(asRead); }, 2);
+      step = "delete";
+      writeLogged(
+          table, [&] { table.remove(table.record()); }, 3);
+    } catch (const sql::Error& error) {
+      ADD_FAILURE() << label << " " << step << ": " << error.what() << " " << error.detail;
+    }
+  }
 }
 
 }  // namespace

@@ -57,7 +57,11 @@ void renameChildren(const Table& table, const Fields& renamed, const Record& fro
     bool staysItself) {
   for (const Relation* relation : table.children()) {
     const Fields fields = counterparts(*relation, renamed);
-    if (fields.empty() || (relation->rule == Rule::Outlives && !staysItself)) continue;
+    // A pinned parent is renamed only when it has no children, so there is nothing to follow.
+    if (fields.empty() || relation->rule == Rule::Pins ||
+        (relation->rule == Rule::Outlives && !staysItself)) {
+      continue;
+    }
     if (relation->rule != Rule::Owned) {
       sql::Statement change("UPDATE " + relation->child.sqlName());
       where(appendPairs(change, " SET ", ", ", fields, to), fields, from).run();
