@@ -9,21 +9,17 @@ namespace {
 
 using Type = Field::Type;
 
-std::string typeOf(const Field& field, sql::Dialect dialect) {
-  const bool postgres = dialect == sql::Dialect::Postgres;
+std::string postgresTypeOf(const Field& field) {
   switch (field.type()) {
     case Type::Code:
     case Type::Name:
-      return "VARCHAR(" + std::to_string(field.width()) + ")" + (postgres ? " COLLATE \"C\"" : "") +
-             " DEFAULT ''";
+      return "VARCHAR(" + std::to_string(field.width()) + ") COLLATE \"C\" DEFAULT ''";
     case Type::Date:
-      return postgres ? "DATE"
-                      : "CHAR(8) CHECK (" + field.column() +
-                            " GLOB '[0-9][0-9][0-9][0-9][01][0-9][0-3][0-9]')";
+      return "DATE";
     case Type::Serial:
-      return postgres ? "BIGINT GENERATED ALWAYS AS IDENTITY" : "INTEGER";
+      return "BIGINT GENERATED ALWAYS AS IDENTITY";
     case Type::Blob:
-      return postgres ? "BYTEA" : "BLOB";
+      return "BYTEA";
     case Type::Real:
       return "DOUBLE PRECISION DEFAULT 0";
     case Type::Byte:
@@ -33,6 +29,48 @@ std::string typeOf(const Field& field, sql::Dialect dialect) {
       break;
   }
   return "INTEGER DEFAULT 0";
+}
+
+/// SQLite keeps whatever it is given. These checks refuse, even from its own shell, what the types
+/// of PostgreSQL refuse, so that no row is ever read as something else.
+std::string sqliteTypeOf(const Field& field) {
+  const std::string& name = field.column();
+  const auto checked = [&](const std::string& type, const std::string& test) {
+    return type + " CHECK (" + name + " IS NULL OR " + test + ")";
+  };
+  const auto whole = [&](const std::string& type, const char* lowest, const char* highest) {
+    return checked(type,
+        "typeof(" + name + ") = 'integer' AND " + name + " BETWEEN " + lowest + " AND " + highest);
+  };
+  switch (field.type()) {
+    case Type::Code:
+    case Type::Name:
+      return checked("VARCHAR(" + std::to_string(field.width()) + ") DEFAULT ''",
+          "typeof(" + name + ") = 'text' AND length(" + name +
+              ") <= " + std::to_string(field.width()));
+    case Type::Date:
+      // A day that the calendar lacks, such as 31 February, moves on to another date.
+      return checked("CHAR(8)",
+          "typeof(" + name + ") = 'text' AND " + name +
+              " >= '00010101' AND strftime('%Y%m%d', substr(" + name + ", 1, 4) || '-' || substr(" +
+              name + ", 5, 2) || '-' || substr(" + name + ", 7, 2), '+0 days') IS " + name);
+    case Type::Serial:
+      return whole("INTEGER", "1", "9223372036854775807");
+    case Type::Blob:
+      return "BLOB";
+    case Type::Real:
+      return checked("DOUBLE PRECISION DEFAULT 0", "typeof(" + name + ") IN ('integer', 'real')");
+    case Type::Byte:
+    case Type::Short:
+      return whole("SMALLINT DEFAULT 0", "-32768", "32767");
+    case Type::Long:
+      break;
+  }
+  return whole("INTEGER DEFAULT 0", "-2147483648", "2147483647");
+}
+
+std::string typeOf(const Field& field, sql::Dialect dialect) {
+  return dialect == sql::Dialect::Postgres ? postgresTypeOf(field) : sqliteTypeOf(field);
 }
 
 std::string columnsOf(const Fields& fields) {
