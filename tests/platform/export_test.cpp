@@ -1,5 +1,7 @@
 #include "platform/kvx55/export.h"
 
+#include <QXmlStreamReader>
+
 #include <filesystem>
 
 #include "platform/runtime/file.h"
@@ -14,20 +16,21 @@ using testing::Not;
 
 class Export : public testing::Test {
  protected:
-  void open(const std::string& outputs = "HTML|EXCEL|WORD|ASCII|XML|PRT|") {
+  void open(const std::string& outputs = "HTML|EXCEL|WORD|ASCII|XML|PRT|", QDAT more = {}) {
     user.open([=, this] {
       const QHL5 columns{
           {1, "Día", 12, "@d6."}, {2, "ZXNOEXPORT", 9, "@s9"}, {3, "\"A\" & B", 30, "@s30"}};
       const std::string day = std::to_string(*dayNumber({2024, 3, 5}));
-      const QDAT rows{{day, "oculto", "=1+1"}, {"0", "oculto", "<b>Ñu</b>;\x01\"sí\""},
+      QDAT rows{{day, "oculto", "=1+1"}, {"0", "oculto", "<b>Ñu</b>;\x01\"sí\""},
           {"0", "oculto", "\t@x"}, {"0", "oculto", "007_x0041_"}};
+      rows.insert(rows.end(), more.begin(), more.end());
       KVX55::WINEXPEXCEL(columns, rows, {"1,2,3,", ";", "Spanish", "", "1", "", "1", outputs}, 0,
           "I+D <2024>", 0, 0, stem);
     });
   }
 
-  void exportAs(const std::string& format) {
-    open();
+  void exportAs(const std::string& format, const QDAT& more = {}) {
+    open("HTML|EXCEL|WORD|ASCII|XML|PRT|", more);
     user.choose("?LOC:FORMATO", format);
     user.press("?OK");
     EXPECT_THAT(user.answer(), HasSubstr("Se guardó el archivo"));
@@ -60,6 +63,27 @@ TEST_F(Export, EscapesTextForEachFormatAndMakesNoFormula) {
       AllOf(HasSubstr("<t>=1+1</t>"), HasSubstr("<t>007_x005F_x0041_</t>"),
           Not(HasSubstr("oculto"))));
   EXPECT_EQ(filesInFolder(), 4);
+}
+
+TEST_F(Export, TextThatIsNotUtf8OrNotACharacterLeavesTheFilesReadable) {
+  const QDAT names{{"0", "",
+                       "Pe\xF1"
+                       "a"},
+      {"0", "", "Ríos\xEF\xBF\xBF"}, {"0", "", "\xED\xA0\x80Gil\xC3"},
+      {"0", "", "Nuñez \xF0\x9F\x98\x80"}};
+  const auto wellFormed = [](const std::string& xml) {
+    QXmlStreamReader reader(QByteArray::fromStdString(xml));
+    while (!reader.atEnd()) reader.readNext();
+    return reader.hasError() ? reader.errorString().toStdString() : "";
+  };
+  exportAs("XML", names);
+  const std::string xml = contentsOf(stem + ".xml");
+  EXPECT_EQ(wellFormed(xml), "");
+  EXPECT_THAT(
+      xml, AllOf(HasSubstr(">Pe\uFFFDa<"), HasSubstr(">Ríos\uFFFD<"),
+               HasSubstr(">\uFFFD\uFFFD\uFFFDGil\uFFFD<"), HasSubstr(">Nuñez \U0001F600<")));
+  exportAs("Hoja de cálculo", names);
+  EXPECT_EQ(wellFormed(memberOf(stem + ".xlsx", "xl/sharedStrings.xml")), "");
 }
 
 TEST_F(Export, OffersWhatTheOptionsNameAndPrintsWithoutAFile) {
