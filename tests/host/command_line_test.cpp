@@ -57,5 +57,21 @@ TEST(CommandLine, ExplainsWhatIsWrongWithoutShowingAPassword) {
   }
 }
 
+TEST(CommandLine, RefusesAnyOtherConnectionTextWithoutRepeatingIt) {
+  const WorkingFolder folder;
+  for (const char* location : {"host=srv user=ana password=secreto dbname=rrhh",
+           "PostgreSQL://ana:secreto@srv/rrhh", "postgresql:/ana:secreto@srv/rrhh",
+           " postgresql://ana:secreto@srv/rrhh", "jdbc:postgresql://srv/rrhh?password=secreto",
+           "/rrhh&password=secreto", "rrhh?password=secreto", "ana:secreto@srv/rrhh"}) {
+    for (const char* init : {"--init ", ""}) {
+      const Outcome outcome = tqco4(init + std::string("--database ") + shellWord(location));
+      EXPECT_EQ(outcome.status, 1) << location;
+      EXPECT_THAT(outcome.output, testing::AllOf(HasSubstr("no es una URL postgresql://"),
+                                      testing::Not(HasSubstr("secreto"))));
+    }
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 0);
+}
+
 }  // namespace
 }  // namespace tq::test

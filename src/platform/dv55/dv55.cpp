@@ -44,7 +44,10 @@ void openDatabase(const std::string& location) {
 
 bool createDatabase(const std::string& location, const std::function<void()>& addFirstRows) {
   const bool sqlite = !sql::isPostgresUrl(location);
-  if (sqlite) std::ofstream(location, std::ios::app).close();
+  if (sqlite) {
+    sql::refuseConnectionText(location);
+    std::ofstream(location, std::ios::app).close();
+  }
   use(location);
   if (hasSchema()) return false;
   if (sqlite) sql::connection().runText("PRAGMA journal_mode = WAL", {});

@@ -58,6 +58,10 @@ inline constexpr std::size_t kCachedStatements = 400;
 /// True for a PostgreSQL URL; any other location is the path of an SQLite file.
 bool isPostgresUrl(std::string_view location);
 
+/// Throws Error if a location that is not a PostgreSQL URL looks like some other connection text,
+/// which may hold a password: "key=value" pairs, another scheme or spelling, a blank at either end.
+void refuseConnectionText(std::string_view location);
+
 /// The database must exist.
 std::unique_ptr<Connection> connect(const std::string& location);
 

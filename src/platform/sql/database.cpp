@@ -4,6 +4,7 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/runtime/text.h"
 #include "platform/sql/drivers.h"
 
 namespace tq::sql {
@@ -36,6 +37,16 @@ void rollBack() noexcept {
   } catch (const Error&) {
     mine.open.reset();  // Closing the connection rolls back whatever is left.
   }
+}
+
+bool looksLikeConnectionText(std::string_view location) {
+  if (isPostgresUrl(location)) return false;
+  const std::size_t scheme = location.find_first_not_of(
+      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789+.-");
+  return location.empty() || trim(location) != location ||
+         location.find_first_of("=;") != std::string_view::npos ||
+         location.find("://") != std::string_view::npos ||
+         (scheme > 0 && scheme != std::string_view::npos && location[scheme] == ':');
 }
 
 /// What a new connection says of the transaction whose COMMIT went unanswered: "committed",
@@ -77,12 +88,22 @@ bool isPostgresUrl(std::string_view location) {
   return location.starts_with("postgresql://") || location.starts_with("postgres://");
 }
 
+void refuseConnectionText(std::string_view location) {
+  if (looksLikeConnectionText(location)) {
+    throw Error(Fault::Unreachable,
+        "La ubicación de la base de datos no es una URL postgresql:// ni el nombre de un archivo.");
+  }
+}
+
 std::unique_ptr<Connection> connect(const std::string& location) {
-  return isPostgresUrl(location) ? connectPostgres(location) : connectSqlite(location);
+  if (isPostgresUrl(location)) return connectPostgres(location);
+  refuseConnectionText(location);
+  return connectSqlite(location);
 }
 
 std::string describe(const std::string& location) {
-  return isPostgresUrl(location) ? describePostgres(location) : location;
+  if (isPostgresUrl(location)) return describePostgres(location);
+  return looksLikeConnectionText(location) ? "--database" : location;
 }
 
 void useDatabase(Connector connector) {
