@@ -1,5 +1,6 @@
 // The answer generator against the statements that it sends, through the bare driver.
 
+#include <algorithm>
 #include <map>
 
 #include "bare_driver.h"
@@ -99,8 +100,7 @@ const Targets answers("answers", [](sql::Dialect dialect, const Report& report) 
   const test::ScratchDatabase database(dialect);
   addPlan();
   const auto bare = BareDriver::connect(database.location());
-  // With a round trip for each answer, one run on the server is long enough to be steady.
-  const int rounds = dialect == sql::Dialect::Sqlite ? 3 : 1;
+  const int rounds = 7;
   for (const auto& [type, table] : {std::pair{"C", "EHCV"}, std::pair{"P", "EOHV"}}) {
     const std::string answers = table;
     const Work generate = [type = type] { O_CREAEOHVEHCV(type, "G"); };
@@ -112,6 +112,15 @@ const Targets answers("answers", [](sql::Dialect dialect, const Report& report) 
       throw std::runtime_error("the generator left answers out of " + answers);
     report("50,000 answers in " + answers + " / bare driver",
         ratio(generate, replay(sent, *bare), rounds, empty), 1.5);
+    // The generator holds the write lock from start to end: it may take little longer than
+    // writing the rows alone does, whatever it reads to find which are missing.
+    std::vector<Sent> writes;
+    std::copy_if(sent.begin(), sent.end(), std::back_inserter(writes), [](const Sent& each) {
+      return each.statement.starts_with("BEGIN") || each.statement.starts_with("INSERT") ||
+             each.statement == "COMMIT";
+    });
+    report("Lock held for 50,000 answers in " + answers + " / bare inserts",
+        ratio(generate, replay(writes, *bare), rounds, empty), 1.5);
   }
 });
 

@@ -35,23 +35,33 @@ Questions questionsOf(const std::string& type) {
   return questions;
 }
 
-bool exists(Table& answers, const std::string& query) {
-  answers.passThrough(query);
-  return answers.next();
-}
+/// The answers that are there already, each by the values that identify it, read in one go: the
+/// write lock is held meanwhile, so there is no round trip for each answer.
+class Present {
+ public:
+  Present(Table& answers, const std::string& query, std::vector<const Field*> identity)
+      : identity_(std::move(identity)) {
+    answers.passThrough(query);
+    while (answers.next()) keys_.insert(key());
+  }
+
+  bool has() const { return keys_.contains(key()); }
+
+ private:
+  /// Of the values that the identifying fields hold now.
+  std::string key() const {
+    std::string key;
+    for (const Field* field : identity_) key.append(textOf(field->value())).push_back('\x1F');
+    return key;
+  }
+
+  std::vector<const Field*> identity_;
+  std::unordered_set<std::string> keys_;
+};
 
 // Course answers, of the enrolment in EHC.
 
-bool hasCourseAnswer(const Question& question) {
-  return exists(EHCV, "SELECT * FROM EHCV  WHERE  EHCV.CURSO = " + FNSQLFMT(EHC.CURSO) +
-                          " AND  EHCV.CNSPCR = " + FNSQLFMT(EHC.CNSPCR) +
-                          " AND  EHCV.ORDINAL  = " + FNSQLFMT(question.topic) +
-                          " AND  EHCV.PREGUNTA = " + FNSQLFMT(question.code) +
-                          " AND  EHCV.PROGRAMA = " + FNSQLFMT(EHC.PROGRAMA) +
-                          " AND  EHCV.DOCTO_IDENT = " + FNSQLFMT(EHC.DOCTO_IDENT));
-}
-
-Record newCourseAnswer(const Question& question) {
+void newCourseAnswer(const Question& question) {
   EHCV.clear();
   EHCV.CURSO = EHC.CURSO;
   EHCV.CNSPCR = EHC.CNSPCR;
@@ -61,20 +71,32 @@ Record newCourseAnswer(const Question& question) {
   EHCV.PREGUNTA = question.code;
   EHCV.TPEVALUADOR = question.evaluator;
   EHCV.RESPUESTA = "N";
-  return EHCV.record();
 }
 
 void addCourseAnswers(const Questions& questions, bool wholePlan) {
+  const std::string ofEnrolment =
+      " EHCV.CURSO = EHC.CURSO AND  EHCV.CNSPCR = EHC.CNSPCR AND  EHCV.PROGRAMA = EHC.PROGRAMA"
+      " AND  EHCV.DOCTO_IDENT = EHC.DOCTO_IDENT";
+  const std::string ofPlan = " EHC.CNSPOHA = " + FNSQLFMT(POHA.CNSPOHA) +
+                             " AND  EHC.PROGRAMA = " + FNSQLFMT(POHA.PROGRAMA);
+  const Present present(EHCV,
+      wholePlan ? "SELECT EHCV.* FROM EHCV, EHC  WHERE " + ofPlan + " AND " + ofEnrolment
+                : "SELECT * FROM EHCV  WHERE  EHCV.CURSO = " + FNSQLFMT(EHC.CURSO) +
+                      " AND  EHCV.CNSPCR = " + FNSQLFMT(EHC.CNSPCR) +
+                      " AND  EHCV.PROGRAMA = " + FNSQLFMT(EHC.PROGRAMA) +
+                      " AND  EHCV.DOCTO_IDENT = " + FNSQLFMT(EHC.DOCTO_IDENT),
+      {&EHCV.CURSO, &EHCV.CNSPCR, &EHCV.PROGRAMA, &EHCV.DOCTO_IDENT, &EHCV.ORDINAL,
+          &EHCV.PREGUNTA});
   const auto addForParticipant = [&] {
     std::vector<Record> missing;
     for (const Question& question : questions) {
-      if (!hasCourseAnswer(question)) missing.push_back(newCourseAnswer(question));
+      newCourseAnswer(question);
+      if (!present.has()) missing.push_back(EHCV.record());
     }
     EHCV.add(missing);
   };
   if (!wholePlan) return addForParticipant();
-  EHC.passThrough("SELECT * FROM EHC  WHERE  EHC.CNSPOHA = " + FNSQLFMT(POHA.CNSPOHA) +
-                  " AND  EHC.PROGRAMA = " + FNSQLFMT(POHA.PROGRAMA) + "  ORDER BY EHC.DOCTO_IDENT");
+  EHC.passThrough("SELECT * FROM EHC  WHERE " + ofPlan + "  ORDER BY EHC.DOCTO_IDENT");
   while (EHC.next()) addForParticipant();
 }
 
@@ -104,34 +126,33 @@ class RowNumbers {
   std::unordered_set<std::string> taken_;
 };
 
-bool hasProgrammeAnswer(const Question& question) {
-  return exists(EOHV, "SELECT * FROM EOHV  WHERE  EOHV.CNSPOHA  = " + FNSQLFMT(POHA.CNSPOHA) +
-                          " AND  EOHV.PROGRAMA = " + FNSQLFMT(POHA.PROGRAMA) +
-                          " AND  EOHV.ORDINAL  = " + FNSQLFMT(question.topic) +
-                          " AND  EOHV.PREGUNTA = " + FNSQLFMT(question.code) +
-                          " AND  EOHV.DOCTO_IDENT = " + FNSQLFMT(EOH.DOCTO_IDENT));
-}
-
-Record newProgrammeAnswer(const Question& question, RowNumbers& numbers) {
-  EOHV.clear();
-  EOHV.CNSPOHA = EOH.CNSPOHA;
-  EOHV.CNSEOHV = numbers.next();
-  EOHV.PROGRAMA = EOH.PROGRAMA;
-  EOHV.CODIGO20 = EOH.CODIGO20;
-  EOHV.CODIGO4 = EOH.CODIGO4;
-  EOHV.DOCTO_IDENT = EOH.DOCTO_IDENT;
-  EOHV.ORDINAL = question.topic;
-  EOHV.PREGUNTA = question.code;
-  EOHV.TPEVALUADOR = question.evaluator;
-  return EOHV.record();
-}
-
 void addProgrammeAnswers(const Questions& questions, bool wholePlan) {
+  // The plan of the existing answers is the one in POHA; a new answer takes it from EOH.
+  const std::string ofPlan = "EOHV.CNSPOHA  = " + FNSQLFMT(POHA.CNSPOHA) +
+                             " AND  EOHV.PROGRAMA = " + FNSQLFMT(POHA.PROGRAMA);
+  const Present present(EOHV,
+      "SELECT * FROM EOHV  WHERE  " + ofPlan +
+          (wholePlan ? "" : " AND  EOHV.DOCTO_IDENT = " + FNSQLFMT(EOH.DOCTO_IDENT)),
+      {&EOHV.DOCTO_IDENT, &EOHV.ORDINAL, &EOHV.PREGUNTA});
   RowNumbers numbers;
   const auto addForParticipant = [&] {
     std::vector<Record> missing;
     for (const Question& question : questions) {
-      if (!hasProgrammeAnswer(question)) missing.push_back(newProgrammeAnswer(question, numbers));
+      EOHV.DOCTO_IDENT = EOH.DOCTO_IDENT;
+      EOHV.ORDINAL = question.topic;
+      EOHV.PREGUNTA = question.code;
+      if (present.has()) continue;
+      EOHV.clear();
+      EOHV.CNSPOHA = EOH.CNSPOHA;
+      EOHV.CNSEOHV = numbers.next();
+      EOHV.PROGRAMA = EOH.PROGRAMA;
+      EOHV.CODIGO20 = EOH.CODIGO20;
+      EOHV.CODIGO4 = EOH.CODIGO4;
+      EOHV.DOCTO_IDENT = EOH.DOCTO_IDENT;
+      EOHV.ORDINAL = question.topic;
+      EOHV.PREGUNTA = question.code;
+      EOHV.TPEVALUADOR = question.evaluator;
+      missing.push_back(EOHV.record());
     }
     EOHV.add(missing);
   };

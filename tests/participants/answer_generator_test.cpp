@@ -65,11 +65,11 @@ TEST_F(AnswerGenerator, SaysSoWhenNoTopicOfTheTypeHasAQuestion) {
 }
 
 TEST_F(AnswerGenerator, AFailureIsReportedOnceAndAddsNothing) {
-  const std::string secondParticipant = "EHCV.DOCTO_IDENT = '11'";
+  const std::string present = "EHCV.DOCTO_IDENT = EHC.DOCTO_IDENT";
   {
-    const Faults faults(database.location(), secondParticipant);
+    const Faults faults(database.location(), present);
     generate("C", "G");
-    EXPECT_THAT(user.clipboard, testing::EndsWith(secondParticipant));
+    EXPECT_THAT(user.clipboard, testing::EndsWith(present));
     EXPECT_THAT(user.answer("?GoOn"), testing::EndsWith(" EHCV injected fault " + user.clipboard));
   }
   for (const char* statement : {"FROM CEVP", "INSERT INTO EHCV", "COMMIT"}) {

@@ -107,8 +107,13 @@ class Postgres final : public Connection {
     std::vector<int> sizes;
     std::vector<int> binary;
     texts.reserve(parameters.size());
+    values.reserve(parameters.size());
+    sizes.reserve(parameters.size());
+    binary.reserve(parameters.size());
     for (const Value& parameter : parameters) {
-      const std::string& text = texts.emplace_back(textOf(parameter));
+      // A text goes as it is; only the other values need one made for them.
+      const auto* given = std::get_if<std::string>(&parameter);
+      const std::string& text = given != nullptr ? *given : texts.emplace_back(textOf(parameter));
       values.push_back(std::holds_alternative<Null>(parameter) ? nullptr : text.c_str());
       sizes.push_back(static_cast<int>(text.size()));
       binary.push_back(std::holds_alternative<Bytes>(parameter) ? 1 : 0);
