@@ -1,5 +1,6 @@
 // The values that exist once for the process. Read or write them only while holding the turn, as
-// every window does; one that must outlast a wait for the user has to be copied.
+// every window does; one that must outlast a wait for the user has to be copied. A wait for the
+// database leaves them as they were.
 #pragma once
 
 #include <cstdint>

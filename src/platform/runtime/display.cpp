@@ -9,6 +9,30 @@ namespace {
 std::mutex turnMutex;
 thread_local int turnsHeld = 0;
 
+std::function<std::function<void()>()>& saver() {
+  static std::function<std::function<void()>()> save;
+  return save;
+}
+
+}  // namespace
+
+struct TurnTaking {
+  /// The thread that last gave up the turn to wait, while nobody has taken it since.
+  static inline Wait* lastWaiting = nullptr;
+
+  /// If another thread gave up the turn to wait, what it left is what it must find again: it is
+  /// kept for it before anything changes.
+  static void take(const Wait* self = nullptr) {
+    turnMutex.lock();
+    if (lastWaiting != nullptr && lastWaiting != self && saver()) {
+      lastWaiting->putBack_ = saver()();
+    }
+    lastWaiting = nullptr;
+  }
+};
+
+namespace {
+
 thread_local Display* attached = nullptr;
 thread_local Screen screen;
 thread_local int lastSerial = 0;
@@ -31,7 +55,7 @@ Display& currentDisplay() {
 }
 
 Turn::Turn() {
-  if (turnsHeld++ == 0) turnMutex.lock();
+  if (turnsHeld++ == 0) TurnTaking::take();
 }
 
 Turn::~Turn() {
@@ -43,9 +67,24 @@ Pause::Pause() : held_(std::exchange(turnsHeld, 0)) {
 }
 
 Pause::~Pause() {
-  if (held_ > 0) turnMutex.lock();
+  if (held_ > 0) TurnTaking::take();
   turnsHeld = held_;
 }
+
+Wait::Wait() : held_(std::exchange(turnsHeld, 0)) {
+  if (held_ == 0) return;
+  TurnTaking::lastWaiting = this;
+  turnMutex.unlock();
+}
+
+Wait::~Wait() {
+  if (held_ == 0) return;
+  TurnTaking::take(this);
+  turnsHeld = held_;
+  if (putBack_) std::exchange(putBack_, nullptr)();
+}
+
+void keepAcrossWaits(std::function<std::function<void()>()> save) { saver() = std::move(save); }
 
 ScreenSlot::ScreenSlot() : serial_(++lastSerial), depth_(screen.size()) {}
 

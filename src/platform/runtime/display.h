@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -88,6 +89,27 @@ class Pause {
  private:
   int held_;
 };
+
+/// Gives up the turn while the thread waits for something other than its user, such as the
+/// database, so that the other windows go on meanwhile. The values that keepAcrossWaits() names
+/// are as they were once the wait is over, whatever the other windows made of them.
+class Wait {
+ public:
+  Wait();
+  ~Wait();
+  Wait(const Wait&) = delete;
+  Wait& operator=(const Wait&) = delete;
+
+ private:
+  friend struct TurnTaking;
+
+  int held_;
+  std::function<void()> putBack_;
+};
+
+/// `save` copies the process-wide values that a window sets before a call that reads them, and
+/// gives what puts the copy back.
+void keepAcrossWaits(std::function<std::function<void()>()> save);
 
 /// A window's place on top of its thread's screen.
 class ScreenSlot {

@@ -52,6 +52,11 @@ class Connection {
 /// How long a statement waits for another user's lock.
 inline constexpr int kLockWaitMilliseconds = 5000;
 
+/// How long a PostgreSQL server may take over a statement before it is stopped, and how long it
+/// may then stay silent before the connection is given up.
+inline constexpr int kStatementMilliseconds = 15000;
+inline constexpr int kAnswerWaitMilliseconds = 20000;
+
 /// How many prepared statements a connection keeps before it starts afresh.
 inline constexpr std::size_t kCachedStatements = 400;
 

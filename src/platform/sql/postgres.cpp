@@ -1,10 +1,13 @@
 #include <libpq-fe.h>
+#include <poll.h>
 
 #include <array>
+#include <chrono>
 #include <map>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/runtime/display.h"
 #include "platform/runtime/text.h"
 #include "platform/sql/drivers.h"
 
@@ -79,7 +82,10 @@ class Postgres final : public Connection {
         "client_encoding", nullptr};
     const std::array<const char*, 9> values{
         "10", "30000", "10", "5", "3", "tqco4", url.c_str(), "UTF8", nullptr};
-    connection_.reset(PQconnectdbParams(keywords.data(), values.data(), 1));
+    {
+      const Wait wait;
+      connection_.reset(PQconnectdbParams(keywords.data(), values.data(), 1));
+    }
     if (!Postgres::alive())
       throw Error(Fault::Unreachable, trim(PQerrorMessage(connection_.get())));
     PQsetNoticeProcessor(
@@ -90,14 +96,17 @@ class Postgres final : public Connection {
         "SET idle_in_transaction_session_timeout = '30s'; SET tcp_user_timeout = 30000;"
         "SET tcp_keepalives_idle = 10; SET tcp_keepalives_interval = 5;"
         "SET tcp_keepalives_count = 3;"
-        "SET lock_timeout = " +
-            std::to_string(kLockWaitMilliseconds),
+        "SET statement_timeout = " +
+            std::to_string(kStatementMilliseconds) +
+            "; SET lock_timeout = " + std::to_string(kLockWaitMilliseconds),
         {});
   }
 
   Dialect dialect() const override { return Dialect::Postgres; }
   std::string user() const override { return PQuser(connection_.get()); }
-  bool alive() const override { return PQstatus(connection_.get()) == CONNECTION_OK; }
+  bool alive() const override {
+    return connection_ && PQstatus(connection_.get()) == CONNECTION_OK;
+  }
 
   std::size_t run(const std::string& statement, std::span<const Value> parameters,
       const RowSink& sink) override {
@@ -118,13 +127,14 @@ class Postgres final : public Connection {
       sizes.push_back(static_cast<int>(text.size()));
       binary.push_back(std::holds_alternative<Bytes>(parameter) ? 1 : 0);
     }
-    return take(PQexecPrepared(connection_.get(), name.c_str(), static_cast<int>(values.size()),
-                    values.data(), sizes.data(), binary.data(), 0),
+    return take(
+        answer(PQsendQueryPrepared(connection_.get(), name.c_str(), static_cast<int>(values.size()),
+            values.data(), sizes.data(), binary.data(), 0)),
         sink);
   }
 
   void runText(const std::string& statements, const RowSink& sink) override {
-    take(PQexec(connection_.get(), statements.c_str()), sink);
+    take(answer(PQsendQuery(connection_.get(), statements.c_str())), sink);
   }
 
  private:
@@ -135,14 +145,47 @@ class Postgres final : public Connection {
       cache_.clear();
     }
     const std::string name = "s" + std::to_string(cache_.size());
-    take(PQprepare(connection_.get(), name.c_str(), statement.c_str(), 0, nullptr), {});
+    take(answer(PQsendPrepare(connection_.get(), name.c_str(), statement.c_str(), 0, nullptr)), {});
     return cache_.emplace(statement, name).first->second;
+  }
+
+  /// Waits for what was sent, without the turn and not past kAnswerWaitMilliseconds: a server that
+  /// says nothing for so long is given up. Of several statements, the answer is the first that
+  /// failed, or else the last.
+  PGresult* answer(int sent) {
+    if (sent == 0) return nullptr;
+    const Wait wait;
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(kAnswerWaitMilliseconds);
+    PGconn* connection = connection_.get();
+    Result kept(nullptr, PQclear);
+    for (;;) {
+      while (PQisBusy(connection) != 0) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        pollfd socket{.fd = PQsocket(connection), .events = POLLIN, .revents = 0};
+        if (left.count() <= 0 || poll(&socket, 1, static_cast<int>(left.count())) == 0) {
+          connection_.reset();
+          throw Error(Fault::Unreachable, "La base de datos no contesta.");
+        }
+        if (PQconsumeInput(connection) == 0) break;
+      }
+      Result next(PQgetResult(connection), PQclear);
+      if (!next) break;
+      if (!kept || !failed(kept.get())) kept = std::move(next);
+      if (PQstatus(connection) != CONNECTION_OK) break;
+    }
+    return kept.release();
+  }
+
+  static bool failed(const PGresult* result) {
+    const ExecStatusType status = PQresultStatus(result);
+    return status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK && status != PGRES_EMPTY_QUERY;
   }
 
   std::size_t take(PGresult* received, const RowSink& sink) const {
     const Result result(received, PQclear);
-    const ExecStatusType status = PQresultStatus(received);
-    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK && status != PGRES_EMPTY_QUERY) {
+    if (failed(received)) {
       const char* state = PQresultErrorField(received, PG_DIAG_SQLSTATE);
       const char* text = PQresultErrorField(received, PG_DIAG_MESSAGE_PRIMARY);
       throw Error(alive() && state != nullptr ? faultOf(state) : Fault::Unreachable,

@@ -5,6 +5,7 @@
 #include <array>
 #include <unordered_map>
 
+#include "platform/runtime/display.h"
 #include "platform/sql/drivers.h"
 
 namespace tq::sql {
@@ -140,7 +141,13 @@ class Sqlite final : public Connection {
   }
 
   void step(sqlite3_stmt* statement, const RowSink& sink) const {
-    for (int code = sqlite3_step(statement); code != SQLITE_DONE; code = sqlite3_step(statement)) {
+    // Only the first step waits for a lock, up to kLockWaitMilliseconds.
+    int code = SQLITE_DONE;
+    {
+      const Wait wait;
+      code = sqlite3_step(statement);
+    }
+    for (; code != SQLITE_DONE; code = sqlite3_step(statement)) {
       if (code != SQLITE_ROW) fail();
       if (sink) sink(SqliteRow(statement));
     }
