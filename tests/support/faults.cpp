@@ -16,10 +16,14 @@ class FaultyConnection final : public sql::Connection {
  public:
   FaultyConnection(std::unique_ptr<sql::Connection> real, Faults::Picker fails,
       std::shared_ptr<Breakdown> breakdown)
-      : real_(std::move(real)), fails_(std::move(fails)), breakdown_(std::move(breakdown)) {}
+      : real_(std::move(real)),
+        dialect_(real_->dialect()),
+        user_(real_->user()),
+        fails_(std::move(fails)),
+        breakdown_(std::move(breakdown)) {}
 
-  sql::Dialect dialect() const override { return real_->dialect(); }
-  std::string user() const override { return real_->user(); }
+  sql::Dialect dialect() const override { return dialect_; }
+  std::string user() const override { return user_; }
   bool alive() const override { return real_ && real_->alive(); }
 
   std::size_t run(const std::string& statement, std::span<const Value> parameters,
@@ -58,6 +62,8 @@ class FaultyConnection final : public sql::Connection {
   }
 
   std::unique_ptr<sql::Connection> real_;
+  sql::Dialect dialect_;
+  std::string user_;
   Faults::Picker fails_;
   std::shared_ptr<Breakdown> breakdown_;
 };
