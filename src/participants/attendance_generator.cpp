@@ -9,8 +9,19 @@ namespace {
 constexpr std::uint8_t kEraseMode = 3;
 constexpr std::uint8_t kWholeProgramme = 1;
 
+/// Another workstation may have deleted the participant, or moved it to another programme, since
+/// the caller read it. The buffer stays as the caller left it.
+bool participantIsStillThere() {
+  const KeptRecord participant(EHC);
+  return EHC.EHCLLAVE.read(PCR.CURSO, PCR.CNSPCR, EHC.DOCTO_IDENT);
+}
+
+/// Read inside the generation's transaction, so that no row is made for someone who has gone.
 std::vector<std::string> documentsOf(Attendees whose) {
-  if (whose == Attendees::Participant) return {EHC.DOCTO_IDENT.text()};
+  if (whose == Attendees::Participant) {
+    if (participantIsStillThere()) return {EHC.DOCTO_IDENT.text()};
+    return {};
+  }
   std::vector<std::string> documents;
   EHC.passThrough(selectWhere(EHC, ofProgramme(EHC)));
   while (EHC.next()) documents.push_back(EHC.DOCTO_IDENT.text());
@@ -36,21 +47,15 @@ void addUnmarkedRows(Attendees whose) {
   EHCU.add(rows);
 }
 
-/// Another workstation may have deleted the participant, or moved it to another programme, since
-/// the caller read it. Then the buffer stays as the caller left it.
-bool participantIsStillThere() {
-  const Record participant = EHC.record();
-  bool there = false;
-  orStop([&] { there = EHC.EHCLLAVE.read(PCR.CURSO, PCR.CNSPCR, EHC.DOCTO_IDENT); });
-  if (!there) EHC.restore(participant);
-  return there;
-}
-
 }  // namespace
 
 void O_CREAEHCU(std::uint8_t mode, std::uint8_t scope) {
   const Attendees whose = scope == kWholeProgramme ? Attendees::Everybody : Attendees::Participant;
-  if (mode != kEraseMode && whose == Attendees::Participant && !participantIsStillThere()) return;
+  if (mode != kEraseMode && whose == Attendees::Participant) {
+    bool there = false;
+    orStop([&] { there = participantIsStillThere(); });
+    if (!there) return;
+  }
   const GeneratedRows rows = attendanceOf(whose, mode == kEraseMode ? "Borra" : "Regenera");
   if (mode != kEraseMode) {
     rows.regenerate([whose] { addUnmarkedRows(whose); });

@@ -74,15 +74,14 @@ void resetSnapshot(const Record& asRead) {
 }
 
 void dropAttendanceLeftBehind(FormWindow& form) {
-  const auto agreed = std::make_shared<bool>(false);
-  form.beforeSave([&form, agreed] {
-    *agreed = form.request() == Request::Change && leavesItsAttendance(form.received()) &&
-              attendanceOfEnrolment(form.received()).mayGo();
+  using Consent = GeneratedRows::Consent;
+  const auto consent = std::make_shared<Consent>(Consent::Withheld);
+  form.beforeSave([&form, consent] {
+    const bool leaves = form.request() == Request::Change && leavesItsAttendance(form.received());
+    *consent = leaves ? attendanceOfEnrolment(form.received()).ask() : Consent::Withheld;
     return true;
   });
-  form.afterSave([&form, agreed] {
-    if (*agreed) attendanceOfEnrolment(form.received()).erase();
-  });
+  form.afterSave([&form, consent] { attendanceOfEnrolment(form.received()).eraseAfter(*consent); });
 }
 
 bool hasAid() { return !sameWord(EHC.TP_VLRAUX, "No"); }

@@ -46,9 +46,9 @@ GeneratedRows attendanceOfEnrolment(const Record& enrolment) {
 
 Response deleteEnrolment(bool mayWrite, const std::function<Response()>& remove) {
   const GeneratedRows attendance = attendanceOfEnrolment(EHC.record());
-  const bool withAttendance = mayWrite && attendance.mayGo();
+  const auto consent = mayWrite ? attendance.ask() : GeneratedRows::Consent::Withheld;
   const Response answer = remove();
-  if (answer == Response::Completed && withAttendance) attendance.erase();
+  if (answer == Response::Completed) attendance.eraseAfter(consent);
   return answer;
 }
 

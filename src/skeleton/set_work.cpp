@@ -43,36 +43,30 @@ void deleteWhere(Table& table, const std::string& condition) {
   table.passThrough(" DELETE FROM " + table.label() + "  WHERE " + condition);
 }
 
-namespace {
-
-enum class Consent { NotNeeded, Given, Withheld };
-
-Consent askToLose(const GeneratedRows& rows) {
-  bool exist = false;
-  const auto look = [&] {
-    exist = rows.table.passThroughFirst(selectWhere(rows.table, rows.condition) + rows.order);
-  };
-  if (!orStop(look)) return Consent::Withheld;
-  if (!exist) return Consent::NotNeeded;
-  return confirmed(rows.question, rows.caption, rows.declined) ? Consent::Given : Consent::Withheld;
-}
-
-}  // namespace
-
 bool GeneratedRows::exist() const {
   bool exist = true;
   orStop([&] { exist = table.passThroughFirst(selectWhere(table, condition) + order); });
   return exist;
 }
 
-bool GeneratedRows::mayGo() const { return askToLose(*this) == Consent::Given; }
+GeneratedRows::Consent GeneratedRows::ask() const {
+  bool found = false;
+  if (!orStop([&] { found = table.passThroughFirst(selectWhere(table, condition) + order); }))
+    return Consent::Withheld;
+  if (!found) return Consent::NotNeeded;
+  return confirmed(question, caption, declined) ? Consent::Given : Consent::Withheld;
+}
+
+void GeneratedRows::eraseAfter(Consent consent) const {
+  if (consent == Consent::Given || (consent == Consent::NotNeeded && mayGo())) erase();
+}
 
 void GeneratedRows::erase() const {
   allOrStop([this] { deleteWhere(table, condition); });
 }
 
 bool GeneratedRows::regenerate(const std::function<void()>& add) const {
-  const Consent consent = askToLose(*this);
+  const Consent consent = ask();
   if (consent == Consent::Withheld) return false;
   return allOrStop([&] {
     // Rows that another workstation has made meanwhile were not asked about, so they stay.

@@ -32,8 +32,15 @@ struct GeneratedRows {
   /// Whether there are any. A failure shows the stop message and answers true, so nothing is made
   /// over rows that may be there.
   bool exist() const;
+  enum class Consent { NotNeeded, Given, Withheld };
+  /// Asks if there are any: NotNeeded if there are none.
+  Consent ask() const;
   /// True only if there are such rows and the user agrees to lose them.
-  bool mayGo() const;
+  bool mayGo() const { return ask() == Consent::Given; }
+  /// After a write that took their owner, with what ask() answered before it: erases them if the
+  /// user agreed. Where there were none to ask about, another workstation may have made some
+  /// meanwhile, and those are asked about now.
+  void eraseAfter(Consent consent) const;
   void erase() const;
   /// Asks if there are any; then erases them and runs `add`, in one transaction. False if nothing
   /// was written.

@@ -90,6 +90,16 @@ TEST_F(Attendance, IsNotGeneratedForAParticipantWhoHasGoneElsewhere) {
   }
 }
 
+// The question leaves time for another workstation to delete the participant.
+TEST_F(Attendance, IsNotGeneratedForAParticipantWhoGoesWhileTheQuestionIsAsked) {
+  generate(2, 0);
+  EXPECT_THAT(user.front(), StartsWith("Genercion Control de Asistencia"));
+  execute("DELETE FROM EHC WHERE DOCTO_IDENT = '20'");
+  user.answer();
+  EXPECT_FALSE(user.isOpen());
+  EXPECT_THAT(query("SELECT CNSHCU FROM EHCU WHERE DOCTO_IDENT = '20'"), testing::IsEmpty());
+}
+
 TEST_F(Attendance, IsLostOnlyAfterTheQuestionAndOnlyInScope) {
   const struct {
     std::uint8_t mode, scope;

@@ -246,6 +246,19 @@ TEST_F(Programmes, AParticipantsMarksGoOnlyWithTheParticipant) {
   user.answer("?Yes");
   EXPECT_THAT(user.rows(kParticipants), IsEmpty());
   EXPECT_EQ(attendance(), (Lines{"22|00003|1", "22|00020|1"}));
+
+  // Without marks there is nothing to ask; but another workstation may make some meanwhile.
+  execute(
+      "DELETE FROM EHCU; INSERT INTO EHC (CURSO, CNSPCR, DOCTO_IDENT) VALUES ('HOJAS', '1', "
+      "'33')");
+  reopen();
+  user.press("?Delete:4");
+  execute(
+      "INSERT INTO EHCU (CURSO, CNSPCR, DOCTO_IDENT, CNSHCU) VALUES ('HOJAS', '1', '33', "
+      "'00003')");
+  user.answer("?Yes");
+  EXPECT_THAT(user.answer(), HasSubstr("Asistencia a Cursos - Borra ?"));
+  EXPECT_THAT(attendance(), IsEmpty());
 }
 
 TEST_F(Programmes, TheParticipantLimitWarnsOrForbidsAsTheSystemVariableSays) {
