@@ -188,6 +188,42 @@ TEST_F(Attendance, TheDayListDeletesAfterOneQuestionAndInsertsTheCallersRow) {
   EXPECT_EQ(user.highlighted(kList, 1), "20");
 }
 
+// The day's list was opened on a participant and a class that another workstation may since
+// have removed or moved: a new row needs both as they are now.
+TEST_F(Attendance, TheDayListInsertsNoRowForAParticipantOrAClassThatHasGoneOrMoved) {
+  const struct {
+    const char* elsewhere;
+    const char* told;
+    const char* undone;
+  } cases[] = {
+      {"DELETE FROM EHC WHERE DOCTO_IDENT = '20'", "borró",
+          "INSERT INTO EHC (CURSO, CNSPCR, DOCTO_IDENT, CATEGORIAAL) VALUES ('D''ART', 'P1', "
+          "'20', 'Solicitantes')"},
+      {"DELETE FROM HCU WHERE CNSHCU = '06'", "borró",
+          "INSERT INTO HCU (CURSO, CNSPCR, CNSHCU, FECHAINI) VALUES ('D''ART', 'P1', '06', "
+          "'20240306')"},
+      {"UPDATE HCU SET FECHAINI = '20240307' WHERE CNSHCU = '06'", "cambió",
+          "UPDATE HCU SET FECHAINI = '20240306' WHERE CNSHCU = '06'"},
+  };
+  const std::string attendance = "SELECT * FROM EHCU ORDER BY 1, 2, 3, 4";
+  execute("DELETE FROM EHCU WHERE DOCTO_IDENT = '20' AND CNSHCU = '06'");
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.elsewhere);
+    open(TQCO4::BRWEHCU);
+    execute(each.elsewhere);
+    const Lines before = query(attendance);
+    user.key(key::Insert);
+    EXPECT_THAT(user.answer(), HasSubstr(std::string("Otra estación de trabajo ") + each.told));
+    EXPECT_EQ(query(attendance), before);
+    user.quit();
+    execute(each.undone);
+  }
+  open(TQCO4::BRWEHCU);
+  user.key(key::Insert);
+  EXPECT_EQ(query("SELECT FECHAINI FROM EHCU WHERE DOCTO_IDENT = '20' AND CNSHCU = '06'"),
+      Lines{"20240306"});
+}
+
 TEST_F(Attendance, WithoutADayOrACourseTheListIsEmptyAndTakesNoInsert) {
   for (const char* day : {"none", "06"}) {
     open(TQCO4::BRWEHCU, Request::None, day);
