@@ -1,5 +1,7 @@
 // The courses that an employee or an applicant has taken, inside a programme or outside any.
 
+#include <memory>
+
 #include "participants/enrolment.h"
 #include "participants/person_heading.h"
 #include "skeleton/attendance.h"
@@ -107,7 +109,10 @@ void followCourse(const Control& place) {
   EHC.HABILIDAD = CHA.CHALLAVE.fetch() ? CHA.HABILIDAD.text() : "";
   const bool programmed = PCR.PCRLLAVE.fetch();
   place.enable(!programmed);
-  if (!programmed) return;
+  if (!programmed) {
+    EHC.CNSPCR.clear();  // The programme, if any, was the former course's.
+    return;
+  }
   copyProgrammeData();
   for (const Control& each : place.flattened()) each.settle();
 }
@@ -121,11 +126,17 @@ void startRegistration(const Person& person) {
   EHC.ESTADO = "C";
 }
 
-void completeRegistration(const Person& person) {
-  readProgrammeOrMakeUpNumber();
+/// Answers whether the registration names no programme and has a made-up number in its place.
+/// A programme chosen in the form is kept: if it has gone since, the save refuses it.
+bool completeRegistration(const FullForm& form, const Person& person) {
+  const Record asRead = EHC.project(form.received(), {&EHC.CNSPCR});
+  const bool chosenHere = !EHC.CNSPCR.blank() &&
+                          (form.request() == Request::Insert || asRead != valuesOf({&EHC.CNSPCR}));
+  const bool madeUp = !chosenHere && !readProgrammeOrMakeUpNumber();
   if (EHC.EDICION.blank()) EHC.EDICION = CUR.EDICION;
   fillSnapshot(person.category);
   if (EHC.CATEGORIAAL.blank()) EHC.CATEGORIAAL = person.categoryText;
+  return madeUp;
 }
 
 /// All that the two forms share. `groups` stand beside the course's data, before its place.
@@ -154,9 +165,14 @@ void declareRegistration(FullForm& form, const Person& person, Controls groups =
 
   form.onInsert([person] { startRegistration(person); });
   form.onOpen([place] { place.enable(!PCR.PCRLLAVE.read(EHC.CURSO, EHC.CNSPCR)); });
-  form.beforeSave([person] {
-    completeRegistration(person);
+  const auto madeUp = std::make_shared<bool>(false);
+  form.beforeSave([&form, person, madeUp] {
+    *madeUp = completeRegistration(form, person);
     return true;
+  });
+  form.reference(EHC.CNSPCR, PCR, [madeUp] {
+    const KeptRecord kept(PCR);
+    return *madeUp || PCR.PCRLLAVE.read(EHC.CURSO, EHC.CNSPCR);
   });
   dropAttendanceLeftBehind(form);
 }

@@ -98,6 +98,23 @@ const Scenario kParentsGone[] = {
         },
         "UPDATE PCR SET CNSPCR = '2'", "programaciones de cursos «C, 1»",
         "SELECT DOCTO_IDENT FROM EHC ORDER BY 1"},
+    {"RegistrationInAProgrammeRenamedSinceItWasChosen",
+        [](ScriptedUser& user) {
+          user.open(
+              [] {
+                EMP.EMPLLAVE.read("E3");
+                CO4::FRMEHC();
+              },
+              Request::Insert);
+          user.enter("?EHC:INSTITUCION", "");
+          user.enter("?EHC:PROFESOR", "");
+          user.press("?CallLookup");
+          user.click("?BROWSE:1", "C");
+          user.click("?LIST:2", "01.04.2024");
+          user.press("?Select:2");
+        },
+        "UPDATE PCR SET CNSPCR = '2'", "programaciones de cursos «1»",
+        "SELECT CURSO, CNSPCR, DOCTO_IDENT FROM EHC ORDER BY 1, 2, 3"},
     {"TypeLookedUpAndThenDeleted",
         [](ScriptedUser& user) {
           user.open(CO4::FRMHAB, Request::Insert);
