@@ -50,6 +50,17 @@ struct Scenario {
 
 void PrintTo(const Scenario& scenario, std::ostream* out) { *out << scenario.name; }
 
+/// A rate of the dollar into pesos, typed in the list of currencies.
+void typeRate(ScriptedUser& user) {
+  execute("INSERT INTO MND VALUES ('USD', 'Dólar'), ('COP', 'Peso')");
+  user.open(CO4::BRWMND);
+  user.click("?BROWSE:1", "USD");
+  user.press("?Insert");
+  user.enter("?MNDC:FECHA", "1.1.2024");
+  user.enter("?MNDC:TASA", "4000");
+  user.enter("?MNDC:DESTINO", "COP");
+}
+
 const Scenario kParentsGone[] = {
     {"CompetencyOfARenamedCourse",
         [](ScriptedUser& user) {
@@ -115,6 +126,10 @@ const Scenario kParentsGone[] = {
         },
         "UPDATE PCR SET CNSPCR = '2'", "programaciones de cursos «1»",
         "SELECT CURSO, CNSPCR, DOCTO_IDENT FROM EHC ORDER BY 1, 2, 3"},
+    {"RateOfADeletedCurrency", typeRate, "DELETE FROM MND WHERE MONEDA = 'USD'", "monedas «USD»",
+        "SELECT * FROM MNDC"},
+    {"RateInADeletedCurrency", typeRate, "DELETE FROM MND WHERE MONEDA = 'COP'", "monedas «COP»",
+        "SELECT * FROM MNDC"},
     {"TypeLookedUpAndThenDeleted",
         [](ScriptedUser& user) {
           user.open(CO4::FRMHAB, Request::Insert);
