@@ -230,7 +230,9 @@ TEST_F(References, AProgrammeListActsOnItsProgrammeAsItIsNow) {
 TEST_F(References, ABlankKeyNeitherLeavesChildrenBehindNorTakesAny) {
   execute(
       "INSERT INTO MND VALUES ('USD', 'Dólar'), ('COP', 'Peso');"
-      "INSERT INTO MNDC VALUES ('20240101', 'USD', 4000, 'COP')");
+      "INSERT INTO MNDC VALUES ('20240101', 'USD', 4000, 'COP');"
+      "INSERT INTO PGC (PRESUPUESTO, DESCRIPCION) VALUES ('B1', 'Anual');"
+      "INSERT INTO PGH (PRESUPUESTO, APLICADO) VALUES ('B1', 'Ventas')");
   const struct {
     Procedure list;
     const char* code;
@@ -238,6 +240,7 @@ TEST_F(References, ABlankKeyNeitherLeavesChildrenBehindNorTakesAny) {
   } parents[] = {
       {CO4::BRWITT, "?ITT:INSTITUCION", "SELECT * FROM AUL"},
       {CO4::BRWMND, "?MND:MONEDA", "SELECT * FROM MNDC"},
+      {CO4::BRWPGC, "?PGC:PRESUPUESTO", "SELECT * FROM PGH"},
   };
   for (const auto& each : parents) {
     const Lines before = query(each.children);
