@@ -43,17 +43,19 @@ void deleteWhere(Table& table, const std::string& condition) {
   table.passThrough(" DELETE FROM " + table.label() + "  WHERE " + condition);
 }
 
-bool GeneratedRows::exist() const {
-  bool exist = true;
-  orStop([&] { exist = table.passThroughFirst(selectWhere(table, condition) + order); });
-  return exist;
-}
-
-GeneratedRows::Consent GeneratedRows::ask() const {
+std::optional<bool> GeneratedRows::look() const {
   bool found = false;
   if (!orStop([&] { found = table.passThroughFirst(selectWhere(table, condition) + order); }))
-    return Consent::Withheld;
-  if (!found) return Consent::NotNeeded;
+    return std::nullopt;
+  return found;
+}
+
+bool GeneratedRows::exist() const { return look().value_or(true); }
+
+GeneratedRows::Consent GeneratedRows::ask() const {
+  const std::optional<bool> found = look();
+  if (!found) return Consent::Withheld;
+  if (!*found) return Consent::NotNeeded;
   return confirmed(question, caption, declined) ? Consent::Given : Consent::Withheld;
 }
 

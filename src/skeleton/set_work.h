@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/classes/table.h"
@@ -52,6 +53,10 @@ struct GeneratedRows {
   std::string question;
   std::string caption;
   std::string declined;
+
+ private:
+  /// Whether there are any; nothing if the query failed, after the stop message.
+  std::optional<bool> look() const;
 };
 
 }  // namespace tq
