@@ -126,6 +126,19 @@ class RowNumbers {
   std::unordered_set<std::string> taken_;
 };
 
+/// All but its row number, which only an answer that is added takes.
+void newProgrammeAnswer(const Question& question) {
+  EOHV.clear();
+  EOHV.CNSPOHA = EOH.CNSPOHA;
+  EOHV.PROGRAMA = EOH.PROGRAMA;
+  EOHV.CODIGO20 = EOH.CODIGO20;
+  EOHV.CODIGO4 = EOH.CODIGO4;
+  EOHV.DOCTO_IDENT = EOH.DOCTO_IDENT;
+  EOHV.ORDINAL = question.topic;
+  EOHV.PREGUNTA = question.code;
+  EOHV.TPEVALUADOR = question.evaluator;
+}
+
 void addProgrammeAnswers(const Questions& questions, bool wholePlan) {
   // The plan of the existing answers is the one in POHA; a new answer takes it from EOH.
   const std::string ofPlan = "EOHV.CNSPOHA  = " + FNSQLFMT(POHA.CNSPOHA) +
@@ -138,20 +151,9 @@ void addProgrammeAnswers(const Questions& questions, bool wholePlan) {
   const auto addForParticipant = [&] {
     std::vector<Record> missing;
     for (const Question& question : questions) {
-      EOHV.DOCTO_IDENT = EOH.DOCTO_IDENT;
-      EOHV.ORDINAL = question.topic;
-      EOHV.PREGUNTA = question.code;
+      newProgrammeAnswer(question);
       if (present.has()) continue;
-      EOHV.clear();
-      EOHV.CNSPOHA = EOH.CNSPOHA;
       EOHV.CNSEOHV = numbers.next();
-      EOHV.PROGRAMA = EOH.PROGRAMA;
-      EOHV.CODIGO20 = EOH.CODIGO20;
-      EOHV.CODIGO4 = EOH.CODIGO4;
-      EOHV.DOCTO_IDENT = EOH.DOCTO_IDENT;
-      EOHV.ORDINAL = question.topic;
-      EOHV.PREGUNTA = question.code;
-      EOHV.TPEVALUADOR = question.evaluator;
       missing.push_back(EOHV.record());
     }
     EOHV.add(missing);
