@@ -218,9 +218,10 @@ void Table::update(const Record& asRead) {
   inOneTransaction(*this, [&] {
     requireAsRead(asRead);
     if (record() == asRead) return;
-    const Fields& key = uniqueKey().components();
-    if (project(asRead, key) != valuesOf(key)) refuseWhileNamed(project(asRead, key));
-    refuseRename(*this, project(asRead, key), valuesOf(key));
+    const Record from = project(asRead, uniqueKey().components());
+    const Record to = valuesOf(uniqueKey().components());
+    if (from != to) refuseWhileNamed(from);
+    refuseRename(*this, from, to);
 
     sql::Statement change("UPDATE " + sqlName());
     const char* separator = " SET ";
@@ -231,16 +232,17 @@ void Table::update(const Record& asRead) {
       change.bind(field.stored(field.value()));
     }
     whereKey(change, asRead).run();
-    followRename(*this, project(asRead, key), valuesOf(key));
+    followRename(*this, from, to);
   });
 }
 
 void Table::remove(const Record& asRead) {
   inOneTransaction(*this, [&] {
     requireAsRead(asRead);
-    refuseWhileNamed(project(asRead, uniqueKey().components()));
+    const Record key = project(asRead, uniqueKey().components());
+    refuseWhileNamed(key);
     erase(asRead);
-    followDelete(*this, project(asRead, uniqueKey().components()));
+    followDelete(*this, key);
   });
 }
 
