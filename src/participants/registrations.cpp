@@ -129,9 +129,7 @@ void startRegistration(const Person& person) {
 /// Answers whether the registration names no programme and has a made-up number in its place.
 /// A programme chosen in the form is kept: if it has gone since, the save refuses it.
 bool completeRegistration(const FullForm& form, const Person& person) {
-  const Record asRead = EHC.project(form.received(), {&EHC.CNSPCR});
-  const bool chosenHere = !EHC.CNSPCR.blank() &&
-                          (form.request() == Request::Insert || asRead != valuesOf({&EHC.CNSPCR}));
+  const bool chosenHere = !EHC.CNSPCR.blank() && form.changedHere(EHC.CNSPCR);
   const bool madeUp = !chosenHere && !readProgrammeOrMakeUpNumber();
   if (EHC.EDICION.blank()) EHC.EDICION = CUR.EDICION;
   fillSnapshot(person.category);

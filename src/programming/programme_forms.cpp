@@ -85,11 +85,7 @@ class ProgrammeForm : public FullForm {
   }
 
  private:
-  bool datesChanged() const {
-    const Record asRead = table().project(received(), fieldsOf({PCR.FECHAINI, PCR.FECHAFINAL}));
-    return request() == Request::Insert ||
-           asRead != valuesOf(fieldsOf({PCR.FECHAINI, PCR.FECHAFINAL}));
-  }
+  bool datesChanged() const { return changedHere(PCR.FECHAINI) || changedHere(PCR.FECHAFINAL); }
 
   /// A first day moved past the last one is caught at OK.
   bool datesAreInOrder() {

@@ -138,7 +138,6 @@ bool FormWindow::write() {
   return true;
 }
 
-/// Whether the field holds what the form, rather than the stored row, gave it.
 bool FormWindow::changedHere(const Field& field) const {
   if (request() == Request::Insert) return true;
   const Fields& fields = table_.fields();

@@ -51,6 +51,8 @@ class FormWindow : public Window {
   void reference(const Field& field, const Table& table, std::function<bool()> exists) {
     references_.push_back({&field, &table, std::move(exists)});
   }
+  /// Whether the field holds what the form, rather than the stored row, gave it: on insert, all do.
+  bool changedHere(const Field& field) const;
   /// Keeps a table's buffer on the row that these fields name (or clear), to show its description.
   void describe(const Key& key, FieldList codes);
   /// Keeps any other description current: `step` runs at the same moments, in declaration order.
@@ -85,7 +87,6 @@ class FormWindow : public Window {
   bool remove();
   void recallHistory();
   void checkReferences() const;
-  bool changedHere(const Field& field) const;
 
   struct Reference {
     const Field* field;
