@@ -15,7 +15,7 @@ class Guarded : public Base {
   explicit Guarded(Arguments&... arguments) : Base(arguments...), guard_(*this) {
     this->setErrors(errorManager());
     this->setTranslator(translator());
-    this->helpButton.onPress([this] { showHelp(this->identity().id, this->identity().help); });
+    this->helpButton.onPress([this] { showHelp(this->identity()); });
   }
 
   /// Known once the window runs.

@@ -144,7 +144,7 @@ class ExportWindow : public Window {
             })})});
     const Control go = button("?OK", "E&xportar", "export.ico").onPress([this] { send(); });
     footer({go, closeButton.named("?Cancel").text("&Cancelar").icon("cancelar.ico"),
-               helpButton.onPress([this] { showHelp(identity().id, identity().help); })},
+               helpButton.onPress([this] { showHelp(identity()); })},
         go);
   }
 

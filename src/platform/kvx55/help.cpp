@@ -42,10 +42,10 @@ std::optional<HelpTopic> findHelpTopic(std::string_view identifier) {
   return found == topics().end() ? std::nullopt : std::optional(*found->second);
 }
 
-void showHelp(const std::string& procedure, const std::string& helpIdentifier) {
-  std::optional<HelpTopic> found = findHelpTopic(procedure);
-  if (!found) found = findHelpTopic(helpIdentifier);
-  const HelpTopic topic = found.value_or(HelpTopic{procedure, "Esta ventana no tiene ayuda."});
+void showHelp(const WindowIdentity& shown) {
+  std::optional<HelpTopic> found = findHelpTopic(shown.id);
+  if (!found) found = findHelpTopic(shown.help);
+  const HelpTopic topic = found.value_or(HelpTopic{shown.id, "Esta ventana no tiene ayuda."});
   Window window({.id = "KVX55:Ayuda", .caption = "Ayuda"});
   window.layout({group(topic.title, {paragraph(trim(topic.text)).named("?Topic")})});
   window.footer({window.closeButton.text("Cerrar")}, window.closeButton);
@@ -54,7 +54,7 @@ void showHelp(const std::string& procedure, const std::string& helpIdentifier) {
 
 void O_TRAERTF(const std::string& topicName, const std::string& /*application*/,
     const std::string& /*library*/, const std::string& /*procedure*/) {
-  showHelp(topicName);
+  showHelp({.id = topicName, .caption = {}});
 }
 
 }  // namespace tq

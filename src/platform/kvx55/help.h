@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/classes/window.h"
+
 namespace tq {
 
 struct HelpTopic {
@@ -20,7 +22,7 @@ std::optional<HelpTopic> findHelpTopic(std::string_view identifier);
 
 /// Shows the window's own topic. The help identifier, which windows may share, names the topic of
 /// one that has none of its own.
-void showHelp(const std::string& procedure, const std::string& helpIdentifier = {});
+void showHelp(const WindowIdentity& shown);
 
 /// Shows the topic of a procedure.
 void O_TRAERTF(const std::string& topicName, const std::string& application,

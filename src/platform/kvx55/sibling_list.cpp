@@ -9,7 +9,7 @@ namespace tq {
 
 SiblingList::SiblingList(WindowIdentity identity) : BrowseWindow(std::move(identity)) {
   setErrors(sharedErrors());
-  helpButton.onPress([this] { showHelp(this->identity().id, this->identity().help); });
+  helpButton.onPress([this] { showHelp(this->identity()); });
 }
 
 bool SiblingList::admit() { return O_VERIFI(KVX::USUARIO, KVX::APLICACION, identity().id); }
