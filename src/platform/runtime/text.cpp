@@ -152,12 +152,24 @@ std::string toWindows1252(std::string_view text) {
   return bytes;
 }
 
-std::string folded(std::string_view text) {
+namespace {
+
+template <class Plain>
+std::string withoutCaseOrAccents(std::string_view text, Plain plainOf) {
   std::string result(text);
   std::transform(result.begin(), result.end(), result.begin(), upperAscii);
   if (result.find('\xC3') == std::string::npos) return result;
-  for (const auto& [letter, plain] : kFoldedLetters) result = replaced(result, letter, plain);
+  for (const auto& [letter, plain] : kFoldedLetters)
+    result = replaced(result, letter, plainOf(plain));
   return result;
 }
+
+}  // namespace
+
+std::string folded(std::string_view text) {
+  return withoutCaseOrAccents(text, [](std::string_view plain) { return plain; });
+}
+
+std::string searched(std::string_view text) { return withoutCaseOrAccents(text, searchedAs); }
 
 }  // namespace tq
