@@ -21,7 +21,8 @@ std::string padded(std::string_view text, std::size_t width);
 /// Without trailing blanks.
 std::string clip(std::string_view text);
 
-/// Without line breaks, tabs or any other control character.
+/// On one line: a line break or a tab between words becomes one blank, and at either end it goes;
+/// every other control character goes too.
 std::string oneLine(std::string_view text);
 
 /// Without leading or trailing white space.
