@@ -336,6 +336,16 @@ TEST_F(References, ABlankCodeDescribesNothingInAListHeadingOrForm) {
             callWith(Request::Change, TQCO4::FRMEHC);
           },
           [](ScriptedUser& user) { return user.value("?LOC:NOMBRE"); }, "Ríos Ana"},
+      {"a document left blank where one is required",
+          [] {
+            PCR.PCRLLAVE.read("C", "1");
+            callWith(Request::Insert, TQCO4::FRMEHC);
+          },
+          [](ScriptedUser& user) {
+            user.enter("?EHC:DOCTO_IDENT", "");
+            return user.front();
+          },
+          "Co2:SlcEMP"},
       {"a budget's line", CO4::BRWPGC,
           [](ScriptedUser& user) { return user.highlighted("?LIST", 2); }},
       // Sorted by its description, a study without a code comes first: it shows none.
