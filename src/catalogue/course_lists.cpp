@@ -222,7 +222,7 @@ void TQCO4::BRWCHACUR() {
 void TQCO4::BRWCHA() {
   ListWindow window(
       {.id = "TqCo4:BrwCHA", .caption = "Competencia sus Cursos", .help = kCompetenciesHelp});
-  window.onOpen([] { HAB.HABLLAVE.read(CHA.HABILIDAD); });
+  window.onOpen([] { readDescribed(HAB.HABLLAVE, {CHA.HABILIDAD.value()}); });
   window.heading({row({display(HAB.HABILIDAD, "@s4"), display(HAB.DESCRIPCION, "@s100")})});
   window.list("?BROWSE:1", CHA)
       .childOf(HAB.HABLLAVE, {CHA.HABILIDAD})

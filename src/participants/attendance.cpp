@@ -27,7 +27,7 @@ Control participantLine(Text& document, Text& name) {
 }
 
 void readCourseAndName(Text& name) {
-  CUR.CURLLAVE.read(EHC.CURSO);
+  readDescribed(CUR.CURLLAVE, {EHC.CURSO.value()});
   name = personName(personOf(EHC));
 }
 
@@ -136,7 +136,7 @@ void TQCO4::BRWEHCU() {
       }));
   window.closeButton.text("Sa&lir").tip(kLeaveTip);
   window.onOpen([&] {
-    CUR.CURLLAVE.read(EHC.CURSO);
+    readDescribed(CUR.CURLLAVE, {EHC.CURSO.value()});
     list.filter(rowsOfTheDay());
     list.insertButton.enable(
         !CUR.CURSO.blank() && !EHC.DOCTO_IDENT.blank() && !HCU.FECHAINI.blank());

@@ -170,7 +170,7 @@ void ParticipantForm::labelAidValue() { (*this)[EHC.VLR_AUX].prompt(aidValueProm
 /// Leaves the enrolment's own person in EMP, SOL or DEE, or else that buffer clear.
 void ParticipantForm::readParticipant() {
   // Someone who was hired twice has one document and two codes, so the code comes first.
-  if (isEmployee() && person_->settled() && EMP.EMPLLAVE.read(EHC.EMPLEADO)) {
+  if (isEmployee() && person_->settled() && readDescribed(EMP.EMPLLAVE, {EHC.EMPLEADO.value()})) {
     name_ = joinedName(EMP.APELLIDO, EMP.NOMBRE);
   } else {
     name_ = personName(personOf(EHC));

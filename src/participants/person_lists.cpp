@@ -75,7 +75,8 @@ void TQCO4::SLCSOL() {
           column("Edad", window.age, "@s12").under("Fechas de"),
           column("Empleado", SOL.EMPLEADO, "@s20"),
       })
-      .tab("Por Apellido", SOL.SOLLLAVE1,
+      // Both tabs list by document, so what is typed under the surname finds a document too.
+      .tab("Por Apellido", SOL.SOLLLAVE,
           {locator("Apellido :", SOL.APELLIDO, "@s25").tip("Apellido")})
       .tab("Por Documento de Identidad", SOL.SOLLLAVE,
           {locator("Documento de Identidad :", SOL.DOCTO_IDENT, "@s20")
@@ -113,9 +114,11 @@ void TQCO4::SLCDEEEMP() {
   PersonList window("Tqco4:SlcDEEEMP", "Consulta de Beneficiarios del Empleado");
   window.keep(EMP);
   window.heading({employeeHeading("@s20")});
+  // In the order of the employee's family groups: what is typed under "Beneficiario :" finds a
+  // family group, not a document.
   window.beneficiaries()
       .limitTo(DEE.EMPLEADO, EMP.EMPLEADO.value())
-      .tab("Por Beneficiario", DEE.DEELLAVE3, {beneficiaryLocator()});
+      .tab("Por Beneficiario", DEE.DEELLAVE, {beneficiaryLocator()});
   window.rightsOrder({"?DEE:DOCTO_IDENT"});
   window.run();
 }

@@ -59,11 +59,11 @@ PersonSource PersonLookup::primedSource() const {
 }
 
 bool PersonLookup::check() {
-  if (person_.document.blank() && !entry_.isRequired()) {
-    return take([this] { identify(person_, {}, {}); });
-  }
+  const bool blank = person_.document.blank();
+  if (blank && !entry_.isRequired()) return take([this] { identify(person_, {}, {}); });
+  // A blank document names nobody, not even someone on file without one: a required one is chosen.
   const PersonSource source = primedSource();
-  if (source.key.fetch()) return take(source.take);
+  if (!blank && source.key.fetch()) return take(source.take);
   if (entry_.isAvailable()) return choose();
   // The list would let the user replace a document that the rights protect.
   message("El documento no corresponde a lo elegido, y usted no puede cambiarlo.", "Atencion",

@@ -111,7 +111,7 @@ void TQCO4::SLCCURNCUR() {
       })
       .tab(kByDocument, CURN.CURNLLAVE2, {documentLocator()});
   window.onOpen([] {
-    CUR.CURLLAVE.read(PCR.CURSO);
+    readDescribed(CUR.CURLLAVE, {PCR.CURSO.value()});
     // A document that was just typed comes with the former person's request: open on the document.
     if (!CURN.CURNLLAVE1.fetch()) CURN.CNSCURN.clear();
   });

@@ -50,7 +50,7 @@ bool readUnitName(Text& name) {
     return true;
   }
   const Units units = unitsOfBudget();
-  const bool found = units.key.fetch();
+  const bool found = readDescribed(units.key, valuesOf(units.key.components()));
   name = units.name;
   return found;
 }

@@ -12,7 +12,7 @@ namespace {
 /// A cheque is listed even when its employee or its period cannot be read: that counts as a miss.
 void readOrClear(const Key& key, const auto&... codes) {
   try {
-    key.read(codes...);
+    readDescribed(key, {valueOf(codes)...});
   } catch (const sql::Error&) {
     key.table().clear();
   }

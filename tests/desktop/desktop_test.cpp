@@ -292,7 +292,7 @@ TEST_F(Desktop, ADateTypedAfterAClickReplacesTheOneShown) {
   EXPECT_EQ(query("SELECT FECHA FROM MNDC"), Lines{"20240306"});
 }
 
-TEST_F(Desktop, ACodeInSmallLettersOrPastedWithALineBreakFindsItsRow) {
+TEST_F(Desktop, ACodeInSmallLettersOrPastedWithALineBreakFindsItsRowAndPastedWordsKeepApart) {
   execute("INSERT INTO HABT VALUES ('ZONA', 'Zonales', 5)");
   open(CO4::BRWHAB);
   press(Qt::Key_Insert);
@@ -309,6 +309,16 @@ TEST_F(Desktop, ACodeInSmallLettersOrPastedWithALineBreakFindsItsRow) {
   press(Qt::Key_V, Qt::ControlModifier);
   press(Qt::Key_Return);
   EXPECT_EQ(query("SELECT * FROM HAB WHERE HABILIDAD = 'PEGA'"), Lines{"PEGA|Pegada|DIR"});
+
+  // Words keep apart.
+  QApplication::clipboard()->setText("Técnicas\r\nde campo\t(x)\n");
+  press(Qt::Key_Insert);
+  QTest::keyClicks(&front(), "TECN\t");
+  press(Qt::Key_V, Qt::ControlModifier);
+  QTest::keyClicks(&front(), "\tZONA");
+  press(Qt::Key_Return);
+  EXPECT_EQ(query("SELECT * FROM HAB WHERE HABILIDAD = 'TECN'"),
+      Lines{"TECN|Técnicas de campo (x)|ZONA"});
 }
 
 TEST_F(Desktop, ADoubleClickOpensTheLastRowInViewAndChangesADaysMarkOnlyOnItsBox) {

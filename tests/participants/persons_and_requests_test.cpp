@@ -13,10 +13,10 @@ class PersonsAndRequests : public WindowTest {
         ('E0', '', 'Sin', 'Documento'), ('E1', '10', 'Ríos', 'Ana'), ('E2', '11', 'Paz', 'Luis');
       INSERT INTO SOL (DOCTO_IDENT, APELLIDO, NOMBRE, EMPLEADO, F_NACE) VALUES
         ('20', 'Zapata', 'Eva', 'E7', '19900305'), ('21', 'Mora', 'Juan', '', '19900306'),
-        ('22', 'Álvarez', 'Sol', '', NULL);
+        ('22', 'Álvarez', 'Sol', '', NULL), ('M1', 'Abad', 'Rosa', '', NULL);
       INSERT INTO DEE (EMPLEADO, GRP_FML, DOCTO_IDENT, APELLIDO, NOMBRE, F_NACE) VALUES
         ('E1', '01', '33', 'Ríos', 'Teo', '20230101'), ('E1', '02', '31', 'Gil', 'Max', NULL),
-        ('E9', '01', '32', 'Luna', 'Mía', NULL);
+        ('E9', '01', '32', 'Luna', 'Mía', NULL), ('', '01', '34', 'Sola', 'Ada', NULL);
       INSERT INTO HAB VALUES ('LIDE', 'Liderazgo', ''), ('NEGO', 'Negociación', '');
       INSERT INTO CUR (CURSO, DESCRIPCION) VALUES ('A', 'Alturas'), ('L', 'Líderes');
       INSERT INTO CHA VALUES ('L', 'LIDE', 70), ('L', 'NEGO', 30);
@@ -38,15 +38,18 @@ class PersonsAndRequests : public WindowTest {
   }
 };
 
-TEST_F(PersonsAndRequests, ApplicantsAreFoundBySurnameOrDocumentAndShowTheirAge) {
+TEST_F(PersonsAndRequests, ApplicantsAreListedAndFoundByDocumentOnBothTabsAndShowTheirAge) {
   user.open(TQCO4::SLCSOL, Request::Select);
-  EXPECT_EQ(user.column(kList), (Lines{"Álvarez", "Mora", "Zapata"}));
-  EXPECT_EQ(user.column(kList, 8), (Lines{"", "33 años", "34 años"}));
+  EXPECT_EQ(user.column(kList), (Lines{"Zapata", "Mora", "Álvarez", "Abad"}));
+  EXPECT_EQ(user.column(kList, 8), (Lines{"34 años", "33 años", "", ""}));
+  // What is typed under the surname is looked for among the documents.
   user.enter("?SOL:APELLIDO", "m");
+  EXPECT_EQ(user.highlighted(kList), "Abad");
+  user.enter("?SOL:APELLIDO", "21");
   EXPECT_EQ(user.highlighted(kList), "Mora");
 
   user.choose("?CURRENTTAB", "Por Documento de Identidad");
-  EXPECT_EQ(user.column(kList, 2), (Lines{"20", "21", "22"}));
+  EXPECT_EQ(user.column(kList, 2), (Lines{"20", "21", "22", "M1"}));
   user.enter("?SOL:DOCTO_IDENT", "20");
   user.press("?Select");
   EXPECT_EQ(user.response(), Response::Completed);
@@ -57,19 +60,41 @@ TEST_F(PersonsAndRequests, BeneficiariesAreListedWithOrUnderTheirEmployee) {
   user.open(TQCO4::SLCDEE);
   EXPECT_EQ(user.rows(kList),
       (Lines{"31|Max Gil|||02|E1|Ana Ríos|||Gil|Max", "32|Mía Luna|||01|E9||||Luna|Mía",
-          "33|Teo Ríos|||01|E1|Ana Ríos|01.01.2023|1 año|Ríos|Teo"}));
+          "33|Teo Ríos|||01|E1|Ana Ríos|01.01.2023|1 año|Ríos|Teo",
+          "34|Ada Sola|||01|||||Sola|Ada"}));
   user.choose("?CURRENTTAB", "Por Empleado");
-  EXPECT_EQ(user.column(kList), (Lines{"33", "31", "32"}));
+  EXPECT_EQ(user.column(kList), (Lines{"34", "33", "31", "32"}));
   user.quit();
 
+  // An employee's beneficiaries come by family group, and so does what is typed.
   user.open([] {
     EMP.EMPLLAVE.read("E1");
     TQCO4::SLCDEEEMP();
   });
-  EXPECT_EQ(user.column(kList), (Lines{"31", "33"}));
-  user.enter("?DEE:DOCTO_IDENT", "32");
-  EXPECT_EQ(user.highlighted(kList), "33");
+  EXPECT_EQ(user.column(kList), (Lines{"33", "31"}));
   EXPECT_EQ(user.value("?EMP:NOMBRE"), "Ana");
+  for (const auto& [typed, found] : std::vector<std::pair<std::string, std::string>>{
+           {"02", "31"}, {"01", "33"}, {"015", "31"}, {"31", "31"}, {"0", "33"}}) {
+    user.enter("?DEE:DOCTO_IDENT", typed);
+    EXPECT_EQ(user.highlighted(kList), found) << typed;
+  }
+  user.quit();
+
+  user.open([] {
+    EMP.clear();
+    TQCO4::SLCDEEEMP();
+  });
+  EXPECT_EQ(user.column(kList), Lines{"34"});
+}
+
+TEST_F(PersonsAndRequests, TheApplicantListOpensOnTheDocumentTyped) {
+  insertRequest();
+  user.choose("?CURN:CATEGORIAAL", "Solicitantes");
+  user.enter("?CURN:DOCTO_IDENT", "205");
+  ASSERT_EQ(user.front(), "Tqco4:SlcSOL");
+  EXPECT_EQ(user.highlighted(kList, 2), "21");
+  user.press("?Select");
+  EXPECT_EQ(user.buffer("CURN:DOCTO_IDENT"), "21");
 }
 
 TEST_F(PersonsAndRequests, RequestsShowTheirOwnNumberCourseAndRequester) {

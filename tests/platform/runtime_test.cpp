@@ -16,6 +16,20 @@ TEST(Text, CountsAndCutsByCharacter) {
   EXPECT_EQ(toWindows1252("ñ€😀z"), "\xF1\x80?z");
 }
 
+TEST(Text, OnOneLineKeepsWordsApartAndDropsTheOtherControls) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"Técnicas\nde campo\t(x)", "Técnicas de campo (x)"},
+      {"Calle 10 # 5-20\r\nBarrio Norte", "Calle 10 # 5-20 Barrio Norte"},
+      {"uno\r\r\n\n dos \t tres", "uno dos tres"},
+      {"a\u2028b\u2029c\x0B\x0C\u0085d", "a b c d"},
+      {"\r\n  1102019238\r\n", "1102019238"},
+      {"  sangría\x01\x7F\u0080\u009F sí", "  sangría sí"},
+      {"a\x1B\nb", "a b"},
+      {"\t\n", ""},
+  };
+  for (const auto& [pasted, kept] : cases) EXPECT_EQ(oneLine(pasted), kept) << pasted;
+}
+
 TEST(Dates, AreDayNumbersThatPackAndTravelAsSqlText) {
   const Day day = *dayNumber({2024, 2, 29});
   EXPECT_EQ(sqlDate(day + 1), "20240301");

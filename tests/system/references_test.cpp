@@ -3,6 +3,7 @@
 
 #include <atomic>
 
+#include "platform/runtime/text.h"
 #include "support/faults.h"
 #include "support/fixtures.h"
 #include "system/programme.h"
@@ -282,6 +283,89 @@ TEST_F(References, ABlankKeyNeitherLeavesChildrenBehindNorTakesAny) {
       },
       Request::Change);
   EXPECT_EQ(user.value("?HABT:DESCRIPCION"), "");
+}
+
+/// Each row here with a blank code is a decoy: none may lend its description to a blank code.
+TEST_F(References, ABlankCodeDescribesNothingInAListHeadingOrForm) {
+  execute(
+      "INSERT INTO EMP (EMPLEADO, DOCTO_IDENT, APELLIDO, NOMBRE) VALUES ('', '', 'Nadie', 'Nadie');"
+      "INSERT INTO CPR VALUES ('', '', '', '', '', '20240101');"
+      "INSERT INTO CHQ VALUES (1, '', '', '', '', '', '', 10, '', '', '', '100', '');"
+      "INSERT INTO CUR (CURSO, DESCRIPCION) VALUES ('', 'Sin código');"
+      "INSERT INTO HAB VALUES ('', 'Sin código', 'T');"
+      "INSERT INTO EHC (CURSO, CNSPCR, DOCTO_IDENT, CATEGORIAAL) VALUES ('', '1', 'D1', "
+      "'Empleados');"
+      "INSERT INTO TET (ESTUDIO, DESCRIPCION) VALUES ('', 'Sin código'), ('S1', 'Arte');"
+      "INSERT INTO ESR (DOCTO_IDENT, ESTUDIO) VALUES ('D1', ''), ('D1', 'S1');"
+      "INSERT INTO DTR VALUES ('D', 'Depto', 0);"
+      "INSERT INTO DTS VALUES ('D', '', 'Sin código');"
+      "INSERT INTO PGC (PRESUPUESTO, APLICAR) VALUES ('B', 'Departamento');"
+      "INSERT INTO PGH (PRESUPUESTO, APLICADO) VALUES ('B', '')");
+  const auto heading = [](ScriptedUser& user) { return user.value("?CUR:DESCRIPCION"); };
+  const struct {
+    const char* window;
+    Procedure open;
+    std::function<std::string(ScriptedUser&)> shown;
+    const char* expected = "";
+  } cases[] = {
+      {"a cheque's payee and payment date", CO4::SLCCHQ,
+          [](ScriptedUser& user) {
+            return user.highlighted("?BROWSE:1", 7) + user.highlighted("?BROWSE:1", 10);
+          }},
+      {"the requests for a course",
+          [] {
+            PCR.clear();
+            TQCO4::SLCCURNCUR();
+          },
+          heading},
+      {"a participant's attendance",
+          [] {
+            EHC.EHCLLAVE.read("", "1", "D1");
+            TQCO4::SLCEHCU();
+          },
+          heading},
+      {"the courses of a competency",
+          [] {
+            CHA.clear();
+            TQCO4::BRWCHA();
+          },
+          [](ScriptedUser& user) { return user.value("?HAB:DESCRIPCION"); }},
+      {"an employee who takes part without a code",
+          [] {
+            EHC.EHCLLAVE.read("", "1", "D1");
+            callWith(Request::Change, TQCO4::FRMEHC);
+          },
+          [](ScriptedUser& user) { return user.value("?LOC:NOMBRE"); }, "Ríos Ana"},
+      {"a document left blank where one is required",
+          [] {
+            PCR.PCRLLAVE.read("C", "1");
+            callWith(Request::Insert, TQCO4::FRMEHC);
+          },
+          [](ScriptedUser& user) {
+            user.enter("?EHC:DOCTO_IDENT", "");
+            return user.front();
+          },
+          "Co2:SlcEMP"},
+      {"a budget's line", CO4::BRWPGC,
+          [](ScriptedUser& user) { return user.highlighted("?LIST", 2); }},
+      // Sorted by its description, a study without a code comes first: it shows none.
+      {"an employee's studies",
+          [] {
+            EMP.EMPLLAVE.read("E1");
+            CO4::BRWESR();
+          },
+          [](ScriptedUser& user) {
+            user.clickHeader("?BROWSE:1", "Estudio/Descripcion");
+            return join(user.column("?BROWSE:1"), ",") + "|" +
+                   join(user.column("?BROWSE:1", 1), ",");
+          },
+          ",S1|,Arte"},
+  };
+  for (const auto& each : cases) {
+    user.open(each.open);
+    EXPECT_EQ(each.shown(user), each.expected) << each.window;
+    user.quit();
+  }
 }
 
 // Forms.

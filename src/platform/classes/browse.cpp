@@ -214,6 +214,9 @@ std::optional<SortTerm> Browse::termFor(const Field& field) const {
       tests.push_back(
           "J." + each.key->components()[index]->column() + " = A." + each.codes[index]->column());
     }
+    // As when the row is shown, a blank code names nothing.
+    if (const Field& code = *each.codes.back(); code.isText())
+      tests.push_back("rtrim(A." + code.column() + ") <> ''");
     // The aggregate gives one row even for a code that names none, as an outer join would.
     return SortTerm{&field, "(SELECT " + field.sortExpression() + " FROM (SELECT min(J." +
                                 field.column() + ") AS " + field.column() + " FROM " +

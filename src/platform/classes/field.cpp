@@ -15,6 +15,18 @@ std::string littleEndian(std::uint64_t number, int size) {
   return bytes;
 }
 
+/// The SQL for a column that text.cpp's folding gives for a value, each letter plain as `plainOf`
+/// says.
+template <class Plain>
+std::string withoutCaseOrAccents(const std::string& column, Plain plainOf) {
+  std::string expression = "upper(coalesce(" + column + ", ''))";
+  for (const auto& [letter, plain] : kFoldedLetters) {
+    expression.insert(0, "replace(").append(", '").append(letter);
+    expression.append("', '").append(plainOf(plain)).append("')");
+  }
+  return expression;
+}
+
 }  // namespace
 
 Field::Field(Table* table, std::string name, Type type, std::size_t width)
@@ -88,12 +100,12 @@ std::string Field::sortExpression(std::string_view prefix) const {
 }
 
 std::string Field::foldedExpression(std::string_view prefix) const {
-  std::string expression = "upper(coalesce(" + std::string(prefix) + name_ + ", ''))";
-  for (const auto& [letter, plain] : kFoldedLetters) {
-    expression.insert(0, "replace(").append(", '").append(letter);
-    expression.append("', '").append(plain).append("')");
-  }
-  return expression;
+  return withoutCaseOrAccents(
+      std::string(prefix) + name_, [](std::string_view plain) { return plain; });
+}
+
+std::string Field::searchedExpression(std::string_view prefix) const {
+  return withoutCaseOrAccents(std::string(prefix) + name_, searchedAs);
 }
 
 Value Field::sortValue(const Value& value) const {

@@ -61,6 +61,8 @@ class Field {
   std::string sortExpression(std::string_view prefix = {}) const;
   /// The SQL expression that gives for a text field what folded() gives for its value.
   std::string foldedExpression(std::string_view prefix = {}) const;
+  /// The same for searched(): what a search compares with the text typed.
+  std::string searchedExpression(std::string_view prefix = {}) const;
   /// What the sort expression gives for a value.
   Value sortValue(const Value& value) const;
   /// Keys are searched by these columns as they stand, so the database keeps NULL out of them.

@@ -119,7 +119,7 @@ bool Key::readValues(const Record& components) const {
 }
 
 bool readDescribed(const Key& key, const Record& components) {
-  if (!namesNothing(components)) return key.readValues(components);
+  if (!components.empty() && !isBlank(textOf(components.back()))) return key.readValues(components);
   key.table().clear();
   return false;
 }

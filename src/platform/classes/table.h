@@ -199,7 +199,8 @@ class Table {
   ErrorClass* errorHandler_ = nullptr;
 };
 
-/// Reads the row that a code names, to show its description; a blank code names none.
+/// Reads the row that a code names, to show its description. The code is the last of the key's
+/// parts, as in a lookup: those before it only say where to look. A blank code names no row.
 bool readDescribed(const Key& key, const Record& components);
 
 /// Puts a table's buffer back as it was when this goes out of scope.

@@ -11,14 +11,14 @@ namespace {
 void append(sql::Statement& query, const Criterion& criterion) {
   using Test = Criterion::Test;
   std::string pattern;
-  for (const char each : folded(criterion.text)) {
+  for (const char each : searched(criterion.text)) {
     if (each == '!' || each == '%' || each == '_') pattern += '!';
     pattern += each;
   }
   if (criterion.test != Test::Equals) pattern += '%';
   if (criterion.test == Test::Contains || criterion.test == Test::Lacks) pattern.insert(0, 1, '%');
 
-  query << criterion.field->foldedExpression("A.")
+  query << criterion.field->searchedExpression("A.")
         << (criterion.test == Test::Lacks ? " NOT LIKE " : " LIKE ");
   query.bind(pattern) << " ESCAPE '!'";
 }

@@ -197,7 +197,7 @@ void Window::take(const Input& input) {
   } else if (input.type == Type::Choose) {
     choose(control, input.number);
   } else if (leaveFor(control) && input.type == Type::Edit && !node.look.readOnly) {
-    // Only a text box keeps lines: what is pasted into an entry loses its breaks and tabs.
+    // Only a text box keeps lines: what is pasted into an entry has blanks for its breaks and tabs.
     const std::string text = control.kind() == Kind::TextBox ? input.text : oneLine(input.text);
     node.typed = cut(node.look.capitals ? upper(text) : text,
         node.picture->type() == Picture::Type::Text ? node.look.width : 40);

@@ -157,7 +157,6 @@ struct SolTable : Table {
   CODE(DATOPER12, 20);
   CODE(DATOPER13, 20);
   KEY(SOLLLAVE, DOCTO_IDENT);
-  KEY(SOLLLAVE1, APELLIDO, NOMBRE);
 };
 extern thread_local SolTable SOL;
 
@@ -275,7 +274,6 @@ struct DeeTable : Table {
   CODE(GRP_FML, 2);
   KEY(DEELLAVE, EMPLEADO, GRP_FML, DOCTO_IDENT);
   KEY(DEELLAVE2, DOCTO_IDENT);
-  KEY(DEELLAVE3, EMPLEADO, DOCTO_IDENT);
   PARENT(RFM, Pins, PARENTESCO);
 };
 extern thread_local DeeTable DEE;

@@ -27,6 +27,12 @@ char32_t codePoint(std::string_view character) {
   return code;
 }
 
+/// A line, a paragraph or a spreadsheet's cell ends there.
+bool isBreak(char32_t code) {
+  return code == U'\t' || code == U'\n' || code == U'\v' || code == U'\f' || code == U'\r' ||
+         code == 0x85 || code == 0x2028 || code == 0x2029;
+}
+
 char upperAscii(char byte) {
   return byte >= 'a' && byte <= 'z' ? static_cast<char>(byte - 'a' + 'A') : byte;
 }
@@ -57,18 +63,27 @@ std::string clip(std::string_view text) {
 
 std::string oneLine(std::string_view text) {
   std::string result;
-  for (std::size_t at = 0; at < text.size(); ++at) {
-    const auto byte = static_cast<unsigned char>(text[at]);
-    // The second set of controls, U+0080 to U+009F, is C2 80 to C2 9F.
-    const bool secondSet =
-        byte == 0xC2 && at + 1 < text.size() && static_cast<unsigned char>(text[at + 1]) < 0xA0;
-    if (secondSet) {
-      ++at;
-    } else if (byte >= 0x20 && byte != 0x7F) {
-      result += text[at];
+  bool broken = false;  // Since the last word, a line or a cell has ended.
+  while (!text.empty()) {
+    const std::string_view character = takeCharacter(text);
+    const char32_t code = codePoint(character);
+    if (isBreak(code)) {
+      broken = true;
+      if (code == U'\r' && text.starts_with('\n')) text.remove_prefix(1);
+      continue;
     }
+    // Line breaks aside, the controls are U+0000 to U+001F and U+007F to U+009F.
+    if (code < 0x20 || (code >= 0x7F && code < 0xA0)) continue;
+    if (broken) {
+      // The blanks on either side of a break belong to it.
+      if (code == U' ') continue;
+      result = clip(result);
+      if (!result.empty()) result += ' ';
+      broken = false;
+    }
+    result += character;
   }
-  return result;
+  return broken ? clip(result) : result;
 }
 
 std::string trim(std::string_view text) {
@@ -152,12 +167,24 @@ std::string toWindows1252(std::string_view text) {
   return bytes;
 }
 
-std::string folded(std::string_view text) {
+namespace {
+
+template <class Plain>
+std::string withoutCaseOrAccents(std::string_view text, Plain plainOf) {
   std::string result(text);
   std::transform(result.begin(), result.end(), result.begin(), upperAscii);
   if (result.find('\xC3') == std::string::npos) return result;
-  for (const auto& [letter, plain] : kFoldedLetters) result = replaced(result, letter, plain);
+  for (const auto& [letter, plain] : kFoldedLetters)
+    result = replaced(result, letter, plainOf(plain));
   return result;
 }
+
+}  // namespace
+
+std::string folded(std::string_view text) {
+  return withoutCaseOrAccents(text, [](std::string_view plain) { return plain; });
+}
+
+std::string searched(std::string_view text) { return withoutCaseOrAccents(text, searchedAs); }
 
 }  // namespace tq

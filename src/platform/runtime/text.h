@@ -21,7 +21,8 @@ std::string padded(std::string_view text, std::size_t width);
 /// Without trailing blanks.
 std::string clip(std::string_view text);
 
-/// Without line breaks, tabs or any other control character.
+/// On one line: a line break or a tab between words becomes one blank, and at either end it goes;
+/// every other control character goes too.
 std::string oneLine(std::string_view text);
 
 /// Without leading or trailing white space.
@@ -69,5 +70,12 @@ inline constexpr std::array<std::pair<std::string_view, std::string_view>, 14> k
 
 /// The text by which a name sorts: no case, no accents.
 std::string folded(std::string_view text);
+
+/// What a search takes a folded letter for: the letter alone, without the "~" that only orders it.
+constexpr std::string_view searchedAs(std::string_view plain) { return plain.substr(0, 1); }
+
+/// The text that a search compares: no case, no accents, Ñ as N. Unlike folded(), it holds no
+/// character that the text lacks, so a search finds only what was typed.
+std::string searched(std::string_view text);
 
 }  // namespace tq
