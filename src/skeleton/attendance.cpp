@@ -1,5 +1,6 @@
 #include "skeleton/attendance.h"
 
+#include "platform/classes/form_window.h"
 #include "platform/runtime/date.h"
 #include "tqco4/participants.h"
 #include "tqco4/programming.h"
@@ -29,6 +30,45 @@ std::string ofClass(const Record& timetableRow) {
          " AND  EHCU.CNSHCU = " + of(HCU.CNSHCU);
 }
 
+/// The participants' rows of the class in HCU, made unmarked. A row that a former class of the
+/// same number left behind, its marks kept when it was deleted, gives way to the new one.
+void giveEveryParticipantARow() {
+  const KeptRecord participant(EHC);
+  const std::string participants =
+      " EHC.CURSO = " + FNSQLFMT(HCU.CURSO) + " AND  EHC.CNSPCR = " + FNSQLFMT(HCU.CNSPCR);
+  const std::string ofParticipants =
+      " AND  EHCU.DOCTO_IDENT IN (SELECT EHC.DOCTO_IDENT FROM EHC  WHERE " + participants + ")";
+  deleteWhere(EHCU, ofClass(HCU.record()) + ofParticipants);
+  EHCU.clear();
+  EHCU.CURSO = HCU.CURSO;
+  EHCU.CNSPCR = HCU.CNSPCR;
+  EHCU.CNSHCU = HCU.CNSHCU;
+  EHCU.FECHAINI = HCU.FECHAINI;
+  std::vector<Record> rows;
+  EHC.passThrough(selectWhere(EHC, participants));
+  while (EHC.next()) {
+    EHCU.DOCTO_IDENT = EHC.DOCTO_IDENT;
+    rows.push_back(EHCU.record());
+  }
+  EHCU.add(rows);
+}
+
+/// The class in HCU was `asRead`: if its day has changed, its rows go to the new day.
+void moveRows(const Record& asRead) {
+  if (HCU.project(asRead, {&HCU.FECHAINI})[0] == HCU.FECHAINI.value()) return;
+  const std::string newDay = HCU.FECHAINI.blank() ? "NULL" : FNSQLFMT(sqlDate(HCU.FECHAINI));
+  EHCU.passThrough(" UPDATE EHCU SET FECHAINI = " + newDay + "  WHERE " + ofClass(asRead));
+}
+
+/// Asks about the attendance before `form` deletes the row of `owner` that it hangs from, and
+/// erases it in the delete's own transaction.
+Response deleteWithItsAttendance(Table& owner, const GeneratedRows& attendance, bool mayWrite,
+    const std::function<Response()>& form) {
+  const auto consent = mayWrite ? attendance.ask() : GeneratedRows::Consent::Withheld;
+  const AlongWithTheWrite erase(owner, [=] { attendance.eraseWithTheWrite(consent); });
+  return form();
+}
+
 }  // namespace
 
 GeneratedRows attendanceOf(Attendees whose, const std::string& action) {
@@ -45,25 +85,19 @@ GeneratedRows attendanceOfEnrolment(const Record& enrolment) {
 }
 
 Response deleteEnrolment(bool mayWrite, const std::function<Response()>& remove) {
-  const GeneratedRows attendance = attendanceOfEnrolment(EHC.record());
-  const auto consent = mayWrite ? attendance.ask() : GeneratedRows::Consent::Withheld;
-  const Response answer = remove();
-  if (answer == Response::Completed) attendance.eraseAfter(consent);
-  return answer;
+  return deleteWithItsAttendance(EHC, attendanceOfEnrolment(EHC.record()), mayWrite, remove);
 }
 
-void followClass(Request request, const Record& asRead) {
+Response editClass(Request request, bool mayWrite, const std::function<Response()>& form) {
+  const Record asRead = HCU.record();
   if (request == Request::Delete) {
-    const GeneratedRows attendance = attendanceWhere(ofClass(asRead), "Borra");
-    if (attendance.mayGo()) attendance.erase();
-    return;
+    return deleteWithItsAttendance(HCU, attendanceWhere(ofClass(asRead), "Borra"), mayWrite, form);
   }
-  const Value day = HCU.FECHAINI.value();
-  if (request != Request::Change || HCU.project(asRead, {&HCU.FECHAINI})[0] == day) return;
-  const std::string newDay = HCU.FECHAINI.blank() ? "NULL" : FNSQLFMT(sqlDate(HCU.FECHAINI));
-  allOrStop([&] {
-    EHCU.passThrough(" UPDATE EHCU SET FECHAINI = " + newDay + "  WHERE " + ofClass(asRead));
+  const AlongWithTheWrite follow(HCU, [&] {
+    if (request == Request::Insert) giveEveryParticipantARow();
+    if (request == Request::Change) moveRows(asRead);
   });
+  return form();
 }
 
 void generateTimetable() {

@@ -59,8 +59,10 @@ GeneratedRows::Consent GeneratedRows::ask() const {
   return confirmed(question, caption, declined) ? Consent::Given : Consent::Withheld;
 }
 
-void GeneratedRows::eraseAfter(Consent consent) const {
-  if (consent == Consent::Given || (consent == Consent::NotNeeded && mayGo())) erase();
+void GeneratedRows::eraseWithTheWrite(Consent consent) const {
+  if (consent == Consent::Given) return deleteWhere(table, condition);
+  if (consent == Consent::NotNeeded && table.passThroughFirst(selectWhere(table, condition)))
+    throw sql::Error(sql::Fault::ChangedElsewhere);
 }
 
 void GeneratedRows::erase() const {
