@@ -2,8 +2,7 @@
 
 #include "platform/classes/form_window.h"
 #include "platform/runtime/date.h"
-#include "tqco4/participants.h"
-#include "tqco4/programming.h"
+#include "skeleton/timetable.h"
 
 namespace tq {
 namespace {
@@ -28,6 +27,44 @@ std::string ofClass(const Record& timetableRow) {
   };
   return " EHCU.CURSO = " + of(HCU.CURSO) + " AND  EHCU.CNSPCR = " + of(HCU.CNSPCR) +
          " AND  EHCU.CNSHCU = " + of(HCU.CNSHCU);
+}
+
+/// Another workstation may have deleted the participant, or moved it to another programme, since
+/// the caller read it. The buffer stays as the caller left it.
+bool participantIsStillThere() {
+  const KeptRecord participant(EHC);
+  return EHC.EHCLLAVE.read(PCR.CURSO, PCR.CNSPCR, EHC.DOCTO_IDENT);
+}
+
+/// Read inside the generation's transaction, so that no row is made for someone who has gone.
+std::vector<std::string> documentsOf(Attendees whose) {
+  if (whose == Attendees::Participant) {
+    if (participantIsStillThere()) return {EHC.DOCTO_IDENT.text()};
+    return {};
+  }
+  std::vector<std::string> documents;
+  EHC.passThrough(selectWhere(EHC, ofProgramme(EHC)));
+  while (EHC.next()) documents.push_back(EHC.DOCTO_IDENT.text());
+  return documents;
+}
+
+void addUnmarkedRows(Attendees whose) {
+  const std::vector<std::string> documents = documentsOf(whose);
+  EHCU.clear();
+  EHCU.CURSO = PCR.CURSO;
+  EHCU.CNSPCR = PCR.CNSPCR;
+
+  std::vector<Record> rows;
+  HCU.passThrough(selectWhere(HCU, ofProgramme(HCU)) + kInDayOrder);
+  while (HCU.next()) {
+    EHCU.CNSHCU = HCU.CNSHCU;
+    EHCU.FECHAINI = HCU.FECHAINI;
+    for (const std::string& document : documents) {
+      EHCU.DOCTO_IDENT = document;
+      rows.push_back(EHCU.record());
+    }
+  }
+  EHCU.add(rows);
 }
 
 /// The participants' rows of the class in HCU, made unmarked. A row that a former class of the
@@ -100,14 +137,27 @@ Response editClass(Request request, bool mayWrite, const std::function<Response(
   return form();
 }
 
+std::function<void()> attendanceRegeneration(Attendees whose) {
+  if (whose == Attendees::Participant) {
+    bool there = false;
+    orStop([&] { there = participantIsStillThere(); });
+    if (!there) return {};
+  }
+  return attendanceOf(whose, "Regenera").regeneration([whose] { addUnmarkedRows(whose); });
+}
+
 void generateTimetable() {
-  constexpr std::uint8_t kRegenerate = 1;
-  constexpr std::uint8_t kWholeProgramme = 1;
-  if (!O_CREAHCU()) return;
+  const std::function<void()> timetable = timetableRegeneration();
+  if (!timetable) return;
   const KeptRecord participant(EHC);
   bool participants = false;
   orStop([&] { participants = EHC.passThroughFirst(selectWhere(EHC, ofProgramme(EHC))); });
-  if (participants) O_CREAEHCU(kRegenerate, kWholeProgramme);
+  const std::function<void()> attendance =
+      participants ? attendanceRegeneration(Attendees::Everybody) : nullptr;
+  allOrStop([&] {
+    timetable();
+    if (attendance) attendance();
+  });
 }
 
 }  // namespace tq

@@ -30,8 +30,13 @@ Response deleteEnrolment(bool mayWrite, const std::function<Response()>& remove)
 /// before. No other mark is touched.
 Response editClass(Request request, bool mayWrite, const std::function<Response()>& form);
 
-/// Generates the timetable of the programme in PCR, whose course is in CUR. Where it was made anew
-/// and the programme has participants, their attendance follows it, after its own question.
+/// Asks before it replaces their attendance in the programme in PCR, and answers what makes it
+/// anew, unmarked: empty if the user keeps it, or if the participant in EHC has gone.
+std::function<void()> attendanceRegeneration(Attendees whose);
+
+/// Generates the timetable of the programme in PCR, whose course is in CUR. Where it is made anew
+/// and the programme has participants, their attendance follows it, after its own question: both
+/// questions first, then both writes in one transaction.
 void generateTimetable();
 
 }  // namespace tq

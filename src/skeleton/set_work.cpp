@@ -70,13 +70,18 @@ void GeneratedRows::erase() const {
 }
 
 bool GeneratedRows::regenerate(const std::function<void()>& add) const {
+  const std::function<void()> write = regeneration(add);
+  return write && allOrStop(write);
+}
+
+std::function<void()> GeneratedRows::regeneration(const std::function<void()>& add) const {
   const Consent consent = ask();
-  if (consent == Consent::Withheld) return false;
-  return allOrStop([&] {
+  if (consent == Consent::Withheld) return {};
+  return [rows = *this, consent, add] {
     // Rows that another workstation has made meanwhile were not asked about, so they stay.
-    if (consent == Consent::Given) deleteWhere(table, condition);
+    if (consent == Consent::Given) deleteWhere(rows.table, rows.condition);
     add();
-  });
+  };
 }
 
 }  // namespace tq

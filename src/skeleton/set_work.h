@@ -46,6 +46,9 @@ struct GeneratedRows {
   /// Asks if there are any; then erases them and runs `add`, in one transaction. False if nothing
   /// was written.
   bool regenerate(const std::function<void()>& add) const;
+  /// Asks as regenerate() does, and answers what it would write, which asks nothing: so that it
+  /// can go in one transaction with other writes. Empty if the user keeps the rows.
+  std::function<void()> regeneration(const std::function<void()>& add) const;
 
   Table& table;
   std::string condition;

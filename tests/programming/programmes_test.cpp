@@ -268,6 +268,39 @@ TEST_F(Programmes, AttendanceFollowsARegeneratedTimetable) {
   }
 }
 
+// Classes and their attendance are made anew together, once both questions are answered.
+TEST_F(Programmes, ARegeneratedTimetableAndItsAttendanceAreWrittenTogetherOrNotAtAll) {
+  const auto classesAndMarks = [] {
+    Lines rows = rowsOfProgramme("HCU", "CNSHCU, FECHAINI");
+    const Lines marks = rowsOfProgramme("EHCU", "DOCTO_IDENT, CNSHCU, FECHAINI, ASISTIO");
+    rows.insert(rows.end(), marks.begin(), marks.end());
+    return rows;
+  };
+  const struct {
+    Procedure window;
+    const char* change;
+  } cases[] = {{TQCO4::BRWPCR, "?Change:3"}, {CO4::BRWCUR, "?Change:2"}};
+  const Lines before = classesAndMarks();
+  for (const auto& [window, change] : cases) {
+    setProgramme("FECHAINI = '20240301', FECHAFINAL = '20240303'");
+    user.quit();
+    user.open(window);
+    user.press(change);
+    user.enter("?PCR:FECHAFINAL", "10.03.2024");
+    user.enter("?PCR:FECHAINI", "09.03.2024");
+    user.press("?OK");
+    EXPECT_THAT(user.answer(), HasSubstr("Existe Horarios"));
+    EXPECT_THAT(user.front(), HasSubstr("Asistencia a Cursos - Regenera ?"));
+    EXPECT_EQ(classesAndMarks(), before);
+    {
+      const Faults faults(database.location(), "DELETE FROM EHCU");
+      user.answer();
+      EXPECT_THAT(user.answer("?GoOn"), HasSubstr(" EHCU "));
+    }
+    EXPECT_EQ(classesAndMarks(), before);
+  }
+}
+
 TEST_F(Programmes, AParticipantsMarksGoOnlyWithTheParticipant) {
   const Lines before = everything();
   reopen();
