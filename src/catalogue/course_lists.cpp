@@ -96,13 +96,6 @@ Response editProgramme(ListWindow& window, Request request) {
   return response;
 }
 
-Response editClass(ListWindow& window, Request request) {
-  const Record asRead = HCU.record();
-  const Response response = window.call(CO4::FRMHCU, request);
-  if (response == Response::Completed) followClass(request, asRead);
-  return response;
-}
-
 Browse& listProgrammesOf(Browse& courses, ListWindow& window) {
   return window.list("?LIST:2", PCR)
       .childOf(courses, {PCR.CURSO})
@@ -135,7 +128,12 @@ Browse& listTimetableOf(Browse& programmes, ListWindow& window) {
           column("Cns", HCU.CNSHCU, "@s20"),
       })
       .tab("Horario", HCU.HCULLAVE)
-      .actions([&window](Request request) { return editClass(window, request); }, ":4")
+      .actions(
+          [&window](Request request) {
+            return editClass(
+                request, window.mayWrite(), [&] { return window.call(CO4::FRMHCU, request); });
+          },
+          ":4")
       .status(kBrowsing);
 }
 

@@ -81,7 +81,8 @@ void dropAttendanceLeftBehind(FormWindow& form) {
     *consent = leaves ? attendanceOfEnrolment(form.received()).ask() : Consent::Withheld;
     return true;
   });
-  form.afterSave([&form, consent] { attendanceOfEnrolment(form.received()).eraseAfter(*consent); });
+  form.withTheWrite(
+      [&form, consent] { attendanceOfEnrolment(form.received()).eraseWithTheWrite(*consent); });
 }
 
 bool hasAid() { return !sameWord(EHC.TP_VLRAUX, "No"); }

@@ -21,7 +21,7 @@ void resetSnapshot(const Record& asRead);
 
 /// For a form that can give the enrolment another person or programme; declare it after the steps
 /// that complete the record. The attendance that the enrolment leaves behind is asked about just
-/// before the write, and goes once the write is done. Its answers stay where they are.
+/// before the write, and goes in the write's own transaction. Its answers stay where they are.
 void dropAttendanceLeftBehind(FormWindow& form);
 
 /// Whether the company helps to pay for the enrolment in EHC.

@@ -59,8 +59,7 @@ void listCourses(const WindowIdentity& identity, const Person& person, const Con
       .actions(
           [&window, &form](Request request) {
             if (request != Request::Delete) return window.call(form, request);
-            const bool mayWrite = window.rights().any() && window.request() != Request::View;
-            return deleteEnrolment(mayWrite, [&] { return window.call(form, request); });
+            return deleteEnrolment(window.mayWrite(), [&] { return window.call(form, request); });
           },
           "")
       .status("Browsing Records");

@@ -35,14 +35,11 @@ class ProgrammeLists : public ListWindow {
   Browse& timetable = list("?LIST:2", HCU).childOf(programmes, {HCU.CURSO, HCU.CNSPCR});
   Browse& participants = list("?LIST:3", EHC).childOf(programmes, {EHC.CURSO, EHC.CNSPCR});
 
-  /// With a rights sum of 0, or under the view request, no window called from here may write.
-  bool onlyViews() const { return !rights().any() || request() == Request::View; }
-
   /// The attendance lists are opened without a request, and have rights of their own. Marking is
   /// changing: a user without the right to change here only looks at the marks.
   Control attendanceButton(const Procedure& attendance) {
     return button("?Button16", "Asistencia", "calendar").onPress([=, this] {
-      callWith(onlyViews() || !rights().modify ? Request::View : Request::None, attendance);
+      callWith(!mayWrite() || !rights().modify ? Request::View : Request::None, attendance);
       reload();
     });
   }
@@ -143,26 +140,10 @@ bool attendanceIsDue(Request request, bool changedWhatRowsAreMadeOf) {
          !attendanceOf(Attendees::Participant, "Regenera").exist();
 }
 
-/// Only the attendance of the highlighted participant follows a new or moved class; a deleted
-/// class takes its own rows, and nothing else.
-Response editClass(ProgrammeLists& window, Request request) {
-  const Record asRead = HCU.record();
-  const Response answer = window.call(CO4::FRMHCU, request);
-  if (answer != Response::Completed) return answer;
-  const KeptRecord saved(HCU);
-  followClass(request, asRead);
-  const bool moved = HCU.project(asRead, {&HCU.FECHAINI}) != valuesOf({&HCU.FECHAINI});
-  if (request != Request::Delete && !window.participants.empty() &&
-      attendanceIsDue(request, moved)) {
-    O_CREAEHCU(static_cast<std::uint8_t>(request));
-  }
-  return answer;
-}
-
 Response editParticipant(ProgrammeLists& window, Request request) {
   if (request == Request::Delete) {
     return deleteEnrolment(
-        !window.onlyViews(), [&] { return window.call(TQCO4::FRMEHC, Request::Delete); });
+        window.mayWrite(), [&] { return window.call(TQCO4::FRMEHC, Request::Delete); });
   }
   const Record key = EHC.project(EHC.record(), EHC.uniqueKey().components());
   const Response answer = window.call(TQCO4::FRMEHC, request);
@@ -226,8 +207,7 @@ Control deleteWholeButton(ProgrammeLists& window, const bool& formAdmitsUser) {
   return button("?Button17", "Borrar Programacion", "b.ico")
       .tip("Borra la programación con sus participantes, asistencia, horarios y recursos")
       .enabledWhen([&window, &formAdmitsUser] {
-        return formAdmitsUser && !window.onlyViews() &&
-               window.programmes.deleteButton.isAvailable();
+        return formAdmitsUser && window.mayWrite() && window.programmes.deleteButton.isAvailable();
       })
       .onPress([&window] {
         // The list may be older than what another workstation has done to the programme.
@@ -254,7 +234,12 @@ void TQCO4::BRWPCR() {
   window.programmes.actions([&](Request request) { return editProgramme(window, request); }, ":3")
       .tool(deleteWholeButton(window, formAdmitsUser));
   window.resources.editedBy(FRMPCRR, "");
-  window.timetable.actions([&](Request request) { return editClass(window, request); }, ":2");
+  window.timetable.actions(
+      [&](Request request) {
+        return editClass(
+            request, window.mayWrite(), [&] { return window.call(CO4::FRMHCU, request); });
+      },
+      ":2");
   window.participants.tool(
       window.attendanceButton(BRWEHCU).tip("Asistencia del día resaltado en los horarios"));
   window.participants.actions(

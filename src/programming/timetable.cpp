@@ -7,51 +7,12 @@
 #include "skeleton/form.h"
 #include "skeleton/programme_rows.h"
 #include "skeleton/set_work.h"
+#include "skeleton/timetable.h"
 #include "tqco4/programming.h"
 
 using namespace tq;
 
 namespace {
-
-// Rows are numbered 00001, 00006, 00011... as far as five digits go.
-constexpr int kFirstNumber = 1;
-constexpr int kNumberStep = 5;
-constexpr int kMostDays = 20'000;
-
-constexpr TimeOfDay kClassStart = timeOfDay(8, 0);
-
-constexpr const char* kInDayOrder = " ORDER BY HCU.FECHAINI";
-
-/// Fills the buffer with a class of the programme in PCR.
-void primeClass(std::string_view course, std::int64_t number, Day day) {
-  HCU.clear();
-  HCU.CURSO = course;
-  HCU.CNSPCR = PCR.CNSPCR;
-  HCU.CNSHCU = zeroFilled(number, 5);
-  HCU.FECHAINI = day;
-  HCU.HORAINI = kClassStart;
-  HCU.HORAFIN.set(kClassStart + std::int64_t{PCR.HORSDIA} * kHour);
-}
-
-bool refuseUnusableDates() {
-  const char* fault = PCR.FECHAINI.blank()            ? "no tiene fecha inicial"
-                      : daysOfProgramme() > kMostDays ? "dura más de 20.000 días"
-                                                      : nullptr;
-  if (fault == nullptr) return false;
-  message(std::string("No se generaron los horarios: la programación ") + fault + ".",
-      "Proceso no Continuado", Icon::Information);
-  return true;
-}
-
-/// Every calendar day has its class, week-ends included.
-void addDailyClasses() {
-  std::vector<Record> classes;
-  for (int day = 0; day < daysOfProgramme(); ++day) {
-    primeClass(CUR.CURSO, kFirstNumber + day * kNumberStep, PCR.FECHAINI + day);
-    classes.push_back(HCU.record());
-  }
-  HCU.add(classes);
-}
 
 void proposeNextClass() {
   int classes = 0;
@@ -65,9 +26,9 @@ void proposeNextClass() {
 
   const bool tooMany = classes > std::max(daysOfProgramme(), 0);
   if (tooMany) message("Excede nro de Dias", "Revise fechaIncial y Final", Icon::Question);
-  if (highest == 0) return primeClass(PCR.CURSO, kFirstNumber, PCR.FECHAINI);
+  if (highest == 0) return primeClass(PCR.CURSO, kFirstClassNumber, PCR.FECHAINI);
   const Day lastDay = std::max<Day>(PCR.FECHAINI, PCR.FECHAFINAL);
-  primeClass(PCR.CURSO, highest + kNumberStep, tooMany ? lastDay : latest + 1);
+  primeClass(PCR.CURSO, highest + kClassNumberStep, tooMany ? lastDay : latest + 1);
 }
 
 /// The blanked day stays refused, so it cannot be saved.
@@ -89,14 +50,8 @@ bool endIsNotBeforeStart() {
 }  // namespace
 
 bool O_CREAHCU() {
-  if (refuseUnusableDates()) return false;
-  const GeneratedRows timetable{.table = HCU,
-      .condition = ofProgramme(HCU, CUR.CURSO),
-      .order = kInDayOrder,
-      .question = "Existe Horarios de Curso - Regenera ?",
-      .caption = "Genercion de Horarios de Curso",
-      .declined = "Horarios de Curso NO Regenerados"};
-  return timetable.regenerate(addDailyClasses);
+  const std::function<void()> regeneration = timetableRegeneration();
+  return regeneration && allOrStop(regeneration);
 }
 
 void CO4::FRMHCU() {

@@ -1,8 +1,8 @@
 #include "skeleton/attendance.h"
 
+#include "platform/classes/form_window.h"
 #include "platform/runtime/date.h"
-#include "tqco4/participants.h"
-#include "tqco4/programming.h"
+#include "skeleton/timetable.h"
 
 namespace tq {
 namespace {
@@ -29,6 +29,83 @@ std::string ofClass(const Record& timetableRow) {
          " AND  EHCU.CNSHCU = " + of(HCU.CNSHCU);
 }
 
+/// Another workstation may have deleted the participant, or moved it to another programme, since
+/// the caller read it. The buffer stays as the caller left it.
+bool participantIsStillThere() {
+  const KeptRecord participant(EHC);
+  return EHC.EHCLLAVE.read(PCR.CURSO, PCR.CNSPCR, EHC.DOCTO_IDENT);
+}
+
+/// Read inside the generation's transaction, so that no row is made for someone who has gone.
+std::vector<std::string> documentsOf(Attendees whose) {
+  if (whose == Attendees::Participant) {
+    if (participantIsStillThere()) return {EHC.DOCTO_IDENT.text()};
+    return {};
+  }
+  std::vector<std::string> documents;
+  EHC.passThrough(selectWhere(EHC, ofProgramme(EHC)));
+  while (EHC.next()) documents.push_back(EHC.DOCTO_IDENT.text());
+  return documents;
+}
+
+void addUnmarkedRows(Attendees whose) {
+  const std::vector<std::string> documents = documentsOf(whose);
+  EHCU.clear();
+  EHCU.CURSO = PCR.CURSO;
+  EHCU.CNSPCR = PCR.CNSPCR;
+
+  std::vector<Record> rows;
+  HCU.passThrough(selectWhere(HCU, ofProgramme(HCU)) + kInDayOrder);
+  while (HCU.next()) {
+    EHCU.CNSHCU = HCU.CNSHCU;
+    EHCU.FECHAINI = HCU.FECHAINI;
+    for (const std::string& document : documents) {
+      EHCU.DOCTO_IDENT = document;
+      rows.push_back(EHCU.record());
+    }
+  }
+  EHCU.add(rows);
+}
+
+/// The participants' rows of the class in HCU, made unmarked. A row that a former class of the
+/// same number left behind, its marks kept when it was deleted, gives way to the new one.
+void giveEveryParticipantARow() {
+  const KeptRecord participant(EHC);
+  const std::string participants =
+      " EHC.CURSO = " + FNSQLFMT(HCU.CURSO) + " AND  EHC.CNSPCR = " + FNSQLFMT(HCU.CNSPCR);
+  const std::string ofParticipants =
+      " AND  EHCU.DOCTO_IDENT IN (SELECT EHC.DOCTO_IDENT FROM EHC  WHERE " + participants + ")";
+  deleteWhere(EHCU, ofClass(HCU.record()) + ofParticipants);
+  EHCU.clear();
+  EHCU.CURSO = HCU.CURSO;
+  EHCU.CNSPCR = HCU.CNSPCR;
+  EHCU.CNSHCU = HCU.CNSHCU;
+  EHCU.FECHAINI = HCU.FECHAINI;
+  std::vector<Record> rows;
+  EHC.passThrough(selectWhere(EHC, participants));
+  while (EHC.next()) {
+    EHCU.DOCTO_IDENT = EHC.DOCTO_IDENT;
+    rows.push_back(EHCU.record());
+  }
+  EHCU.add(rows);
+}
+
+/// The class in HCU was `asRead`: if its day has changed, its rows go to the new day.
+void moveRows(const Record& asRead) {
+  if (HCU.project(asRead, {&HCU.FECHAINI})[0] == HCU.FECHAINI.value()) return;
+  const std::string newDay = HCU.FECHAINI.blank() ? "NULL" : FNSQLFMT(sqlDate(HCU.FECHAINI));
+  EHCU.passThrough(" UPDATE EHCU SET FECHAINI = " + newDay + "  WHERE " + ofClass(asRead));
+}
+
+/// Asks about the attendance before `form` deletes the row of `owner` that it hangs from, and
+/// erases it in the delete's own transaction.
+Response deleteWithItsAttendance(Table& owner, const GeneratedRows& attendance, bool mayWrite,
+    const std::function<Response()>& form) {
+  const auto consent = mayWrite ? attendance.ask() : GeneratedRows::Consent::Withheld;
+  const AlongWithTheWrite erase(owner, [=] { attendance.eraseWithTheWrite(consent); });
+  return form();
+}
+
 }  // namespace
 
 GeneratedRows attendanceOf(Attendees whose, const std::string& action) {
@@ -45,35 +122,42 @@ GeneratedRows attendanceOfEnrolment(const Record& enrolment) {
 }
 
 Response deleteEnrolment(bool mayWrite, const std::function<Response()>& remove) {
-  const GeneratedRows attendance = attendanceOfEnrolment(EHC.record());
-  const auto consent = mayWrite ? attendance.ask() : GeneratedRows::Consent::Withheld;
-  const Response answer = remove();
-  if (answer == Response::Completed) attendance.eraseAfter(consent);
-  return answer;
+  return deleteWithItsAttendance(EHC, attendanceOfEnrolment(EHC.record()), mayWrite, remove);
 }
 
-void followClass(Request request, const Record& asRead) {
+Response editClass(Request request, bool mayWrite, const std::function<Response()>& form) {
+  const Record asRead = HCU.record();
   if (request == Request::Delete) {
-    const GeneratedRows attendance = attendanceWhere(ofClass(asRead), "Borra");
-    if (attendance.mayGo()) attendance.erase();
-    return;
+    return deleteWithItsAttendance(HCU, attendanceWhere(ofClass(asRead), "Borra"), mayWrite, form);
   }
-  const Value day = HCU.FECHAINI.value();
-  if (request != Request::Change || HCU.project(asRead, {&HCU.FECHAINI})[0] == day) return;
-  const std::string newDay = HCU.FECHAINI.blank() ? "NULL" : FNSQLFMT(sqlDate(HCU.FECHAINI));
-  allOrStop([&] {
-    EHCU.passThrough(" UPDATE EHCU SET FECHAINI = " + newDay + "  WHERE " + ofClass(asRead));
+  const AlongWithTheWrite follow(HCU, [&] {
+    if (request == Request::Insert) giveEveryParticipantARow();
+    if (request == Request::Change) moveRows(asRead);
   });
+  return form();
+}
+
+std::function<void()> attendanceRegeneration(Attendees whose) {
+  if (whose == Attendees::Participant) {
+    bool there = false;
+    orStop([&] { there = participantIsStillThere(); });
+    if (!there) return {};
+  }
+  return attendanceOf(whose, "Regenera").regeneration([whose] { addUnmarkedRows(whose); });
 }
 
 void generateTimetable() {
-  constexpr std::uint8_t kRegenerate = 1;
-  constexpr std::uint8_t kWholeProgramme = 1;
-  if (!O_CREAHCU()) return;
+  const std::function<void()> timetable = timetableRegeneration();
+  if (!timetable) return;
   const KeptRecord participant(EHC);
   bool participants = false;
   orStop([&] { participants = EHC.passThroughFirst(selectWhere(EHC, ofProgramme(EHC))); });
-  if (participants) O_CREAEHCU(kRegenerate, kWholeProgramme);
+  const std::function<void()> attendance =
+      participants ? attendanceRegeneration(Attendees::Everybody) : nullptr;
+  allOrStop([&] {
+    timetable();
+    if (attendance) attendance();
+  });
 }
 
 }  // namespace tq

@@ -19,17 +19,24 @@ GeneratedRows attendanceOf(Attendees whose, const std::string& action);
 /// participant who is deleted.
 GeneratedRows attendanceOfEnrolment(const Record& enrolment);
 
-/// Deletes the enrolment in EHC through `remove`. Its attendance is asked about first, and goes
-/// only once the enrolment has. Where the window may not write, nothing is asked.
+/// Deletes the enrolment in EHC through `remove`, which runs its form. Its attendance is asked
+/// about first, and goes in the delete's own transaction. Where the window may not write, nothing
+/// is asked.
 Response deleteEnrolment(bool mayWrite, const std::function<Response()>& remove);
 
-/// What the completed form of the timetable row `asRead` leaves to its attendance, whoever called
-/// it: a class moved to another day takes its rows along, marks and all; a deleted one loses
-/// them, for everybody, once the user agrees.
-void followClass(Request request, const Record& asRead);
+/// Runs `form`, the form of the class in HCU, with the request; whoever calls it. In the form's
+/// own transaction a new class gives every participant one unmarked row, a moved one takes its
+/// rows along, marks and all, and a deleted one loses them, for everybody, if the user agreed
+/// before. No other mark is touched.
+Response editClass(Request request, bool mayWrite, const std::function<Response()>& form);
 
-/// Generates the timetable of the programme in PCR, whose course is in CUR. Where it was made anew
-/// and the programme has participants, their attendance follows it, after its own question.
+/// Asks before it replaces their attendance in the programme in PCR, and answers what makes it
+/// anew, unmarked: empty if the user keeps it, or if the participant in EHC has gone.
+std::function<void()> attendanceRegeneration(Attendees whose);
+
+/// Generates the timetable of the programme in PCR, whose course is in CUR. Where it is made anew
+/// and the programme has participants, their attendance follows it, after its own question: both
+/// questions first, then both writes in one transaction.
 void generateTimetable();
 
 }  // namespace tq

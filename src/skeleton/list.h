@@ -12,6 +12,9 @@ class ListWindow : public Guarded<BrowseWindow> {
  public:
   explicit ListWindow(const WindowIdentity& identity) : Guarded(identity) {}
 
+  /// With a rights sum of 0, or under the view request, no window called from here may write.
+  bool mayWrite() const { return rights().any() && request() != Request::View; }
+
  protected:
   bool applyRights() override;
 };

@@ -59,8 +59,10 @@ GeneratedRows::Consent GeneratedRows::ask() const {
   return confirmed(question, caption, declined) ? Consent::Given : Consent::Withheld;
 }
 
-void GeneratedRows::eraseAfter(Consent consent) const {
-  if (consent == Consent::Given || (consent == Consent::NotNeeded && mayGo())) erase();
+void GeneratedRows::eraseWithTheWrite(Consent consent) const {
+  if (consent == Consent::Given) return deleteWhere(table, condition);
+  if (consent == Consent::NotNeeded && table.passThroughFirst(selectWhere(table, condition)))
+    throw sql::Error(sql::Fault::ChangedElsewhere);
 }
 
 void GeneratedRows::erase() const {
@@ -68,13 +70,18 @@ void GeneratedRows::erase() const {
 }
 
 bool GeneratedRows::regenerate(const std::function<void()>& add) const {
+  const std::function<void()> write = regeneration(add);
+  return write && allOrStop(write);
+}
+
+std::function<void()> GeneratedRows::regeneration(const std::function<void()>& add) const {
   const Consent consent = ask();
-  if (consent == Consent::Withheld) return false;
-  return allOrStop([&] {
+  if (consent == Consent::Withheld) return {};
+  return [rows = *this, consent, add] {
     // Rows that another workstation has made meanwhile were not asked about, so they stay.
-    if (consent == Consent::Given) deleteWhere(table, condition);
+    if (consent == Consent::Given) deleteWhere(rows.table, rows.condition);
     add();
-  });
+  };
 }
 
 }  // namespace tq

@@ -38,14 +38,17 @@ struct GeneratedRows {
   Consent ask() const;
   /// True only if there are such rows and the user agrees to lose them.
   bool mayGo() const { return ask() == Consent::Given; }
-  /// After a write that took their owner, with what ask() answered before it: erases them if the
-  /// user agreed. Where there were none to ask about, another workstation may have made some
-  /// meanwhile, and those are asked about now.
-  void eraseAfter(Consent consent) const;
+  /// In the transaction of the write that takes their owner, with what ask() answered before it:
+  /// erases them if the user agreed. Where there were none to ask about and another workstation
+  /// has made some since, the write is refused, so that the user is asked when it is tried again.
+  void eraseWithTheWrite(Consent consent) const;
   void erase() const;
   /// Asks if there are any; then erases them and runs `add`, in one transaction. False if nothing
   /// was written.
   bool regenerate(const std::function<void()>& add) const;
+  /// Asks as regenerate() does, and answers what it would write, which asks nothing: so that it
+  /// can go in one transaction with other writes. Empty if the user keeps the rows.
+  std::function<void()> regeneration(const std::function<void()>& add) const;
 
   Table& table;
   std::string condition;

@@ -95,30 +95,103 @@ TEST_F(Programmes, ASavedProgrammeGetsItsTimetableAndResources) {
   EXPECT_EQ(user.column(kProgrammes), (Lines{"HOJAS", "HOJAS"}));
 }
 
-TEST_F(Programmes, AttendanceFollowsTheHighlightedParticipantAlone) {
-  reopen();
-  user.press("?Insert:4");
-  user.enter("?EHC:DOCTO_IDENT", "33");
-  user.press("?OK");
-  user.click(kParticipants, "22");
-  user.press("?Insert:2");
-  user.press("?OK");
-  EXPECT_THAT(user.answer(), HasSubstr("Asistencia a Cursos - Regenera ?"));
-  EXPECT_EQ(attendance(), (Lines{"11|00003|1", "11|00020|1", "22|00003|", "22|00020|", "22|00025|",
-                              "33|00003|", "33|00020|"}));
+/// The timetable list of each window that edits classes, and the suffix of its buttons.
+struct ClassWindow {
+  const char* name;
+  Procedure open;
+  const char* timetable;
+  std::string buttons;
+};
 
-  // The generator reads the timetable in the order of its days, and ends on another row.
-  EXPECT_EQ(user.highlighted(kTimetable, 3), "00025");
+const ClassWindow kClassWindows[] = {
+    {"programme window", TQCO4::BRWPCR, kTimetable, ":2"},
+    {"course window", CO4::BRWCUR, "?LIST:3", ":4"},
+};
 
-  execute("DELETE FROM EHCU; DELETE FROM EHC");
-  reopen();
-  user.press("?Change:2");
-  user.press("?OK");
-  EXPECT_THAT(attendance(), IsEmpty());
+// A class takes only its own marks along; those of every other class stay, and nobody's attendance
+// is made anew for it.
+TEST_F(Programmes, ATimetableChangeKeepsEveryMarkThatItDoesNotTouch) {
+  const Lines marked{
+      "11|00003|20240302|1", "11|00020|20240301|1", "22|00003|20240302|1", "22|00020|20240301|1"};
+  const struct {
+    const char* change;
+    std::function<void(const ClassWindow&)> edit;
+    std::vector<std::pair<std::string, std::string>> questions;  // And the button that answers.
+    Lines left;
+  } cases[] = {
+      {"saved as it was",
+          [&](const ClassWindow& window) {
+            user.click(window.timetable, "00020");
+            user.press("?Change" + window.buttons);
+            user.press("?OK");
+          },
+          {}, marked},
+      {"moved",
+          [&](const ClassWindow& window) {
+            user.click(window.timetable, "00003");
+            user.press("?Change" + window.buttons);
+            pickDate("?Button4", "20240303");
+            user.press("?OK");
+          },
+          {},
+          {"11|00003|20240303|1", "11|00020|20240301|1", "22|00003|20240303|1",
+              "22|00020|20240301|1"}},
+      {"added",
+          [&](const ClassWindow& window) {
+            user.press("?Insert" + window.buttons);
+            user.press("?OK");
+          },
+          {},
+          {"11|00003|20240302|1", "11|00020|20240301|1", "11|00025|20240303|",
+              "22|00003|20240302|1", "22|00020|20240301|1", "22|00025|20240303|"}},
+      {"added with the number of a deleted class whose marks were kept",
+          [&](const ClassWindow& window) {
+            execute("INSERT INTO EHCU VALUES ('HOJAS', '1', '11', '00025', '20240229', '0')");
+            user.press("?Insert" + window.buttons);
+            user.press("?OK");
+          },
+          {},
+          {"11|00003|20240302|1", "11|00020|20240301|1", "11|00025|20240303|",
+              "22|00003|20240302|1", "22|00020|20240301|1", "22|00025|20240303|"}},
+      {"deleted",
+          [&](const ClassWindow& window) {
+            user.click(window.timetable, "00020");
+            user.press("?Delete" + window.buttons);
+          },
+          {{"Asistencia a Cursos - Borra ?", "?OK"}, {"borrar", "?Yes"}},
+          {"11|00003|20240302|1", "22|00003|20240302|1"}},
+      {"deleted, its marks kept",
+          [&](const ClassWindow& window) {
+            user.click(window.timetable, "00020");
+            user.press("?Delete" + window.buttons);
+          },
+          {{"Asistencia a Cursos - Borra ?", "?No"}, {"NO Borrado", "?OK"}, {"borrar", "?Yes"}},
+          marked},
+      {"not deleted after all",
+          [&](const ClassWindow& window) {
+            user.click(window.timetable, "00020");
+            user.press("?Delete" + window.buttons);
+          },
+          {{"Asistencia a Cursos - Borra ?", "?OK"}, {"borrar", "?No"}}, marked},
+  };
+  for (const ClassWindow& window : kClassWindows) {
+    for (const auto& [change, edit, questions, left] : cases) {
+      SCOPED_TRACE(std::string(window.name) + ", " + change);
+      refill();
+      user.quit();
+      user.open(window.open);
+      edit(window);
+      for (const auto& [question, button] : questions)
+        EXPECT_THAT(user.answer(button), HasSubstr(question));
+      EXPECT_FALSE(user.window().isMessage) << user.front();
+      EXPECT_EQ(rowsOfProgramme("EHCU", "DOCTO_IDENT, CNSHCU, FECHAINI, ASISTIO"), left);
+      EXPECT_EQ(query("SELECT count(*) FROM EHCU WHERE CNSPCR = '2'"), Lines{"1"});
+    }
+  }
 }
 
-// Marks are lost only where what their rows are made of has changed, and only after a question.
-TEST_F(Programmes, AFormTouchesOnlyTheAttendanceThatItChanged) {
+// A participant's marks are lost only where the person has changed, and only after a question.
+TEST_F(Programmes, AParticipantFormTouchesOnlyTheAttendanceThatItChanged) {
   const Lines marked{
       "11|00003|20240302|1", "11|00020|20240301|1", "22|00003|20240302|1", "22|00020|20240301|1"};
   const struct {
@@ -134,37 +207,6 @@ TEST_F(Programmes, AFormTouchesOnlyTheAttendanceThatItChanged) {
             user.press("?OK");
           },
           {}, marked},
-      {"class saved as it was",
-          [&] {
-            user.click(kTimetable, "00020");
-            user.press("?Change:2");
-            user.press("?OK");
-          },
-          {}, marked},
-      {"class moved",
-          [&] {
-            user.click(kTimetable, "00003");
-            user.press("?Change:2");
-            pickDate("?Button4", "20240303");
-            user.press("?OK");
-          },
-          {{"Asistencia a Cursos - Regenera ?", "?No"}, {"NO Regenerado", "?OK"}},
-          {"11|00003|20240303|1", "11|00020|20240301|1", "22|00003|20240303|1",
-              "22|00020|20240301|1"}},
-      {"class deleted",
-          [&] {
-            user.click(kTimetable, "00020");
-            user.press("?Delete:2");
-          },
-          {{"borrar", "?Yes"}, {"Asistencia a Cursos - Borra ?", "?OK"}},
-          {"11|00003|20240302|1", "22|00003|20240302|1"}},
-      {"class deleted, its marks kept",
-          [&] {
-            user.click(kTimetable, "00020");
-            user.press("?Delete:2");
-          },
-          {{"borrar", "?Yes"}, {"Asistencia a Cursos - Borra ?", "?No"}, {"NO Borrado", "?OK"}},
-          marked},
       {"another person",
           [&] {
             user.click(kParticipants, "11");
@@ -226,6 +268,39 @@ TEST_F(Programmes, AttendanceFollowsARegeneratedTimetable) {
   }
 }
 
+// Classes and their attendance are made anew together, once both questions are answered.
+TEST_F(Programmes, ARegeneratedTimetableAndItsAttendanceAreWrittenTogetherOrNotAtAll) {
+  const auto classesAndMarks = [] {
+    Lines rows = rowsOfProgramme("HCU", "CNSHCU, FECHAINI");
+    const Lines marks = rowsOfProgramme("EHCU", "DOCTO_IDENT, CNSHCU, FECHAINI, ASISTIO");
+    rows.insert(rows.end(), marks.begin(), marks.end());
+    return rows;
+  };
+  const struct {
+    Procedure window;
+    const char* change;
+  } cases[] = {{TQCO4::BRWPCR, "?Change:3"}, {CO4::BRWCUR, "?Change:2"}};
+  const Lines before = classesAndMarks();
+  for (const auto& [window, change] : cases) {
+    setProgramme("FECHAINI = '20240301', FECHAFINAL = '20240303'");
+    user.quit();
+    user.open(window);
+    user.press(change);
+    user.enter("?PCR:FECHAFINAL", "10.03.2024");
+    user.enter("?PCR:FECHAINI", "09.03.2024");
+    user.press("?OK");
+    EXPECT_THAT(user.answer(), HasSubstr("Existe Horarios"));
+    EXPECT_THAT(user.front(), HasSubstr("Asistencia a Cursos - Regenera ?"));
+    EXPECT_EQ(classesAndMarks(), before);
+    {
+      const Faults faults(database.location(), "DELETE FROM EHCU");
+      user.answer();
+      EXPECT_THAT(user.answer("?GoOn"), HasSubstr(" EHCU "));
+    }
+    EXPECT_EQ(classesAndMarks(), before);
+  }
+}
+
 TEST_F(Programmes, AParticipantsMarksGoOnlyWithTheParticipant) {
   const Lines before = everything();
   reopen();
@@ -247,7 +322,8 @@ TEST_F(Programmes, AParticipantsMarksGoOnlyWithTheParticipant) {
   EXPECT_THAT(user.rows(kParticipants), IsEmpty());
   EXPECT_EQ(attendance(), (Lines{"22|00003|1", "22|00020|1"}));
 
-  // Without marks there is nothing to ask; but another workstation may make some meanwhile.
+  // Without marks there is nothing to ask; but another workstation may make some meanwhile, and
+  // those are not lost unasked: the delete is refused, and asks when it is tried again.
   execute(
       "DELETE FROM EHCU; INSERT INTO EHC (CURSO, CNSPCR, DOCTO_IDENT) VALUES ('HOJAS', '1', "
       "'33')");
@@ -257,8 +333,78 @@ TEST_F(Programmes, AParticipantsMarksGoOnlyWithTheParticipant) {
       "INSERT INTO EHCU (CURSO, CNSPCR, DOCTO_IDENT, CNSHCU) VALUES ('HOJAS', '1', '33', "
       "'00003')");
   user.answer("?Yes");
+  EXPECT_THAT(user.answer(), HasSubstr("No se borró el registro"));
+  EXPECT_EQ(user.column(kParticipants), Lines{"33"});
+  EXPECT_EQ(attendance(), Lines{"33|00003|"});
+  user.press("?Delete:4");
   EXPECT_THAT(user.answer(), HasSubstr("Asistencia a Cursos - Borra ?"));
+  user.answer("?Yes");
+  EXPECT_THAT(user.rows(kParticipants), IsEmpty());
   EXPECT_THAT(attendance(), IsEmpty());
+}
+
+// A row and its attendance go together or not at all, and nothing goes while the question waits.
+TEST_F(Programmes, ADeleteThatCannotEraseItsAttendanceDeletesNothing) {
+  const auto openWith = [&](auto current, const Procedure& window) {
+    user.quit();
+    user.open([=] {
+      current();
+      window();
+    });
+  };
+  const struct {
+    const char* what;
+    std::function<void()> edit;
+    const char* outcome;
+  } cases[] = {
+      {"a class in the programme window",
+          [&] {
+            reopen();
+            user.click(kTimetable, "00020");
+            user.press("?Delete:2");
+          },
+          "No se borró el registro"},
+      {"a class in the course window",
+          [&] {
+            user.quit();
+            user.open(CO4::BRWCUR);
+            user.click("?LIST:3", "00020");
+            user.press("?Delete:4");
+          },
+          "No se borró el registro"},
+      {"a participant in the programme window",
+          [&] {
+            reopen();
+            user.press("?Delete:4");
+          },
+          "No se borró el registro"},
+      {"a course in the employee's own list",
+          [&] {
+            openWith([] { EMP.EMPLLAVE.read("E1"); }, CO4::BRWEHC);
+            user.press("?Delete");
+          },
+          "No se borró el registro"},
+      {"a participant given another person",
+          [&] {
+            reopen();
+            user.press("?Change:4");
+            user.enter("?EHC:DOCTO_IDENT", "33");
+            user.press("?OK");
+          },
+          "No se guardó el registro"},
+  };
+  const Lines before = everything();
+  const Faults faults(database.location(), "DELETE FROM EHCU");
+  for (const auto& [what, edit, outcome] : cases) {
+    SCOPED_TRACE(what);
+    edit();
+    EXPECT_THAT(user.front(), HasSubstr("Asistencia a Cursos - Borra ?"));
+    EXPECT_EQ(everything(), before);
+    user.answer();
+    if (user.front().find("borrar") != std::string::npos) user.answer("?Yes");
+    EXPECT_THAT(user.answer(), HasSubstr(outcome));
+    EXPECT_EQ(everything(), before);
+  }
 }
 
 TEST_F(Programmes, TheParticipantLimitWarnsOrForbidsAsTheSystemVariableSays) {

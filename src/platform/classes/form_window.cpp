@@ -15,6 +15,8 @@ thread_local std::map<std::string, Record> history;
 
 thread_local std::pair<Table*, Fields> primedForInsert;
 
+thread_local std::pair<Table*, std::function<void()>> alongWithTheWrite;
+
 /// What the fields name, for a message: "cursos «C1»" or "programaciones de cursos «C1, 7»".
 std::string named(const Table& table, const Record& key) {
   std::vector<std::string> parts;
@@ -28,6 +30,11 @@ PrimedForInsert::PrimedForInsert(Table& table, Fields fields)
     : earlier_(std::exchange(primedForInsert, {&table, std::move(fields)})) {}
 
 PrimedForInsert::~PrimedForInsert() { primedForInsert = std::move(earlier_); }
+
+AlongWithTheWrite::AlongWithTheWrite(Table& table, std::function<void()> step)
+    : earlier_(std::exchange(alongWithTheWrite, {&table, std::move(step)})) {}
+
+AlongWithTheWrite::~AlongWithTheWrite() { alongWithTheWrite = std::move(earlier_); }
 
 FormWindow::FormWindow(Table& table, const FormIdentity& identity)
     : Window({identity.id, identity.caption, identity.help}),
@@ -50,6 +57,9 @@ FormWindow::FormWindow(Table& table, const FormIdentity& identity)
       }
     }
   }
+  // Only the next form: those that it opens in turn write other rows.
+  auto [alongTable, alongStep] = std::exchange(alongWithTheWrite, {});
+  if (alongTable == &table) withTheWrite_.push_back(std::move(alongStep));
   closeButton.named("?Cancel")
       .text(identity.mnemonics ? "&Cancelar" : "Cancelar")
       .icon("cancelar.ico");
@@ -120,6 +130,7 @@ bool FormWindow::remove() {
         sql::Transaction transaction;
         table_.remove(received_);
         written();
+        for (const auto& step : withTheWrite_) step();
         transaction.commit();
       },
       &table_);
@@ -134,6 +145,7 @@ bool FormWindow::write() {
   checkReferences();
   request() == Request::Insert ? table_.insert() : table_.update(received_);
   written();
+  for (const auto& step : withTheWrite_) step();
   transaction.commit();
   return true;
 }

@@ -25,6 +25,20 @@ class PrimedForInsert {
   std::pair<Table*, Fields> earlier_;
 };
 
+/// While it lives, the next form that this thread opens, if it writes to `table`, runs `step` in
+/// the transaction of its insert, change or delete, once the record is written: what the caller
+/// keeps in step with the row goes with it or not at all.
+class AlongWithTheWrite {
+ public:
+  AlongWithTheWrite(Table& table, std::function<void()> step);
+  ~AlongWithTheWrite();
+  AlongWithTheWrite(const AlongWithTheWrite&) = delete;
+  AlongWithTheWrite& operator=(const AlongWithTheWrite&) = delete;
+
+ private:
+  std::pair<Table*, std::function<void()>> earlier_;
+};
+
 /// Inserts, changes, deletes or shows the current record of a table, as the request says.
 /// It answers completed only when it has written.
 class FormWindow : public Window {
@@ -46,6 +60,9 @@ class FormWindow : public Window {
   void beforeSave(std::function<bool()> step) { beforeSave_.push_back(std::move(step)); }
   /// Runs once an insert or a change has been written.
   void afterSave(std::function<void()> step) { afterSave_.push_back(std::move(step)); }
+  /// Runs in the transaction of an insert, a change or a delete, once the record is written. What
+  /// fails here undoes the write.
+  void withTheWrite(std::function<void()> step) { withTheWrite_.push_back(std::move(step)); }
   /// On save, the row of `table` that `field` names must exist, if the form changed the field.
   /// `exists` looks for it inside the save's transaction.
   void reference(const Field& field, const Table& table, std::function<bool()> exists) {
@@ -108,6 +125,7 @@ class FormWindow : public Window {
   std::vector<std::function<void()>> priming_;
   std::vector<std::function<bool()>> beforeSave_;
   std::vector<std::function<void()>> afterSave_;
+  std::vector<std::function<void()>> withTheWrite_;
 };
 
 }  // namespace tq
