@@ -23,6 +23,7 @@
 #include "platform/kvx55/calendar.h"
 #include "platform/kvx55/export.h"
 #include "platform/runtime/text.h"
+#include "platform/tqlq/tqlq.h"
 #include "support/files.h"
 #include "support/fixtures.h"
 #include "support/offscreen.h"
@@ -272,6 +273,23 @@ TEST_F(Desktop, TheProgrammeAndCourseWindowsFitWithTheirButtonsWordedAndTheirDes
     }
     press(Qt::Key_Escape);
   }
+}
+
+// A text wider than a column is ever measured for still comes first when the window widens.
+TEST_F(Desktop, RoomToSpareGoesFirstToADescriptionThatItLetsShowWhole) {
+  const std::string question =
+      "Describa una ocasión en la que guio a su equipo durante un cambio difícil. ¿Qué hizo y "
+      "cuál fue el resultado?";
+  execute(
+      "INSERT INTO HEVQ (CODPREGUNTA, HABILIDAD, DESCRIPCION, PREGUNTA, FACTOR, ESTADO) "
+      "VALUES ('G001', 'LIDE', 'Cambio difícil', " +
+      FNSQLFMT(question) + ", 20, 'A')");
+  open(TQCO4::BRWHEVQ);
+  front().resize(1366, 740);
+  settle();
+  const QHeaderView& header = *list().horizontalHeader();
+  EXPECT_GE(
+      header.sectionSize(3), list().fontMetrics().horizontalAdvance(desktop::qt(question)) + 14);
 }
 
 TEST_F(Desktop, TheScrollBarOfADependentListSpansItsOwnRowsNotTheWholeTable) {
