@@ -198,7 +198,7 @@ void CO4::BRWCUR() {
   Browse& timetable = listTimetableOf(programmes, window);
   window.layout({
       beside({courses.pane().weight(3), competencies.pane("?SHEET2").weight(2)}),
-      beside({programmes.pane("?SHEET3").weight(7), timetable.narrow().pane("?SHEET4").weight(2)}),
+      beside({programmes.pane("?SHEET3").weight(7), timetable.pane("?SHEET4").weight(2)}),
   });
   window.rightsOrder({"?Select:2", "?Insert:3", "?Change:3", "?Delete:3", "?Insert:2", "?Change:2",
       "?Delete:2", "?CUR:CURSO", "?CUR:DESCRIPCION", "?CHA:HABILIDAD", "?Insert", "?Change",

@@ -152,7 +152,6 @@ Editor buttonEditor(const ControlState& control, const Send& send) {
     send({Type::Press, name});
   });
   return {button, [button](const ControlState& state) {
-            if (state.iconOnly) return;
             const bool both = !button->icon().isNull() && !state.text.empty();
             button->setText((both ? " " : "") + qt(state.text));
           }};

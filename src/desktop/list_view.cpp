@@ -257,7 +257,8 @@ ListView::ListView(const ControlState& control, Send send,
       model_(new Model(*this)),
       header_(new Header(*this)),
       extent_(new RowBar(*this)),
-      contentWidths_(control.list.columns.size()) {
+      contentWidths_(control.list.columns.size()),
+      textWidths_(control.list.columns.size()) {
   state_.columns = control.list.columns;
   setHorizontalHeader(header_);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -358,8 +359,8 @@ void ListView::measureColumns() {
       longest = std::max(longest, cell.size());
       widest = std::max(widest, fontMetrics().horizontalAdvance(qt(cell)));
     }
-    contentWidths_[column] =
-        std::clamp(widest + 2 * kPadding + 2, contentWidths_[column], kWidestColumn);
+    textWidths_[column] = std::max(textWidths_[column], widest + 2 * kPadding + 2);
+    contentWidths_[column] = std::min(textWidths_[column], kWidestColumn);
   }
 }
 
@@ -391,6 +392,23 @@ std::vector<int> ListView::narrowestWidths(const std::vector<int>& natural) cons
   return widths;
 }
 
+/// Widens the descriptions whose texts are cut, each as far as its text goes, while there is room.
+void ListView::giveToCutDescriptions(std::vector<int>& widths, int spare) const {
+  std::vector<int> lacks;
+  for (std::size_t at = 0; at < widths.size(); ++at) {
+    const bool cut = isDescription(state_.columns[at]) && textWidths_[at] > widths[at];
+    lacks.push_back(cut ? textWidths_[at] - widths[at] : 0);
+  }
+  int lacking = sum(lacks);
+  int left = std::min(spare, lacking);
+  for (std::size_t at = 0; at < widths.size() && left > 0; ++at) {
+    const int part = lacks[at] == 0 ? 0 : left * lacks[at] / lacking;
+    left -= part;
+    lacking -= lacks[at];
+    widths[at] += part;
+  }
+}
+
 void ListView::fitColumns() {
   if (userSizedColumns_) return;
   const QScopedValueRollback adjusting(adjusting_, true);
@@ -402,8 +420,10 @@ void ListView::fitColumns() {
       widths != onOneLine || std::any_of(columns.begin(), columns.end(),
                                  [](const auto& column) { return !column.group.empty(); }));
 
-  // Spare room goes mostly to the long texts, and only they give up what is lacking: first the
-  // descriptions, which say the most in their first words, then any other wide column.
+  // Spare room goes first to the descriptions that it lets show more of, then mostly to the long
+  // texts; and only they give up what is lacking: first the descriptions, which say the most in
+  // their first words, then any other wide column.
+  giveToCutDescriptions(widths, room - sum(widths));
   const std::vector<int> narrowest = narrowestWidths(widths);
   std::vector<int> shares;
   const int spare = room - sum(widths);

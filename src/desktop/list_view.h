@@ -43,6 +43,7 @@ class ListView final : public QTableView {
   void measureColumns();
   std::vector<int> naturalWidths(bool wrapHeaders) const;
   std::vector<int> narrowestWidths(const std::vector<int>& natural) const;
+  void giveToCutDescriptions(std::vector<int>& widths, int spare) const;
   void fitColumns();
   void restoreScroll(const ListState& before, int top);
   void showExtent();
@@ -56,6 +57,7 @@ class ListView final : public QTableView {
   Header* header_;
   RowBar* extent_;
   std::vector<int> contentWidths_;
+  std::vector<int> textWidths_;  ///< Room for the widest text of each column, however wide.
   std::string clickedRow_;
   int minimumWidth_ = 0;  ///< As the layout last heard it.
   bool hasCursor_ = false;

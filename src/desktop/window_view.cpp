@@ -59,6 +59,72 @@ void place(
   grid.setRowStretch(line, grows(control) ? control.weight : 0);
 }
 
+/// The head of a sheet: its tabs, with what stands beside them, and its buttons. They share a line
+/// where they fit; in a narrow sheet the buttons take a line of their own below the tabs.
+///
+/// Which it is follows from the width that the sheet is given, and the height follows from that;
+/// it is told as a new size rather than as a height for each width, which would leave the lists
+/// of a window without the shares of the height that they are given.
+class SheetHead final : public QLayout {
+ public:
+  static constexpr int kGap = 4;
+
+  SheetHead(QWidget* parent, QWidget* tabs, QWidget* buttons)
+      : QLayout(parent), items_{new QWidgetItem(tabs), new QWidgetItem(buttons)} {
+    setContentsMargins(0, 0, 0, 0);
+  }
+  ~SheetHead() override { qDeleteAll(items_); }
+  SheetHead(const SheetHead&) = delete;
+  SheetHead& operator=(const SheetHead&) = delete;
+
+  void addItem(QLayoutItem* item) override { delete item; }
+  int count() const override { return static_cast<int>(items_.size()); }
+  QLayoutItem* itemAt(int index) const override {
+    return index >= 0 && index < count() ? items_[index] : nullptr;
+  }
+  QLayoutItem* takeAt(int index) override {
+    return index >= 0 && index < count() ? items_.takeAt(index) : nullptr;
+  }
+  Qt::Orientations expandingDirections() const override { return Qt::Horizontal; }
+
+  QSize sizeHint() const override { return {oneLine(), height()}; }
+  QSize minimumSize() const override {
+    if (items_.size() < 2) return {};
+    return {std::max(items_[0]->minimumSize().width(), buttons().width()), height()};
+  }
+
+  void setGeometry(const QRect& rect) override {
+    QLayout::setGeometry(rect);
+    if (items_.size() < 2) return;
+    if (std::exchange(below_, oneLine() > rect.width()) != below_) invalidate();
+    const QSize wanted = buttons();
+    const int line = std::max(tabs().height(), wanted.height());
+    if (below_) {
+      items_[0]->setGeometry({rect.topLeft(), QSize(rect.width(), tabs().height())});
+      items_[1]->setGeometry({rect.right() + 1 - wanted.width(),
+          rect.top() + tabs().height() + 2 * kGap, wanted.width(), wanted.height()});
+    } else {
+      items_[0]->setGeometry(
+          {rect.left(), rect.top(), rect.width() - gap() - wanted.width(), line});
+      items_[1]->setGeometry({rect.right() + 1 - wanted.width(), rect.top(), wanted.width(), line});
+    }
+  }
+
+ private:
+  QSize tabs() const { return items_[0]->sizeHint(); }
+  QSize buttons() const { return items_[1]->isEmpty() ? QSize() : items_[1]->sizeHint(); }
+  int gap() const { return buttons().isEmpty() ? 0 : kGap; }
+  int oneLine() const { return items_.size() < 2 ? 0 : tabs().width() + gap() + buttons().width(); }
+  int height() const {
+    if (items_.size() < 2) return 0;
+    return below_ ? tabs().height() + 2 * kGap + buttons().height()
+                  : std::max(tabs().height(), buttons().height());
+  }
+
+  QList<QLayoutItem*> items_;
+  bool below_ = false;
+};
+
 int virtualKey(const QKeyEvent& event) {
   static const std::map<int, int> kKeys{{Qt::Key_Tab, key::Tab}, {Qt::Key_Backtab, key::Tab},
       {Qt::Key_Return, key::Enter}, {Qt::Key_Enter, key::Enter}, {Qt::Key_Escape, key::Escape},
@@ -203,7 +269,12 @@ WindowView::Part WindowView::buildSheet(const ControlState& control) {
   auto* layout = new QVBoxLayout(card);
   layout->setContentsMargins(8, 6, 8, 8);
   layout->setSpacing(8);
-  auto* top = tightLayout<QHBoxLayout>(nullptr, 4);
+  auto* head = new QWidget;
+  auto* lead = new QWidget(head);
+  auto* tools = new QWidget(head);
+  new SheetHead(head, lead, tools);
+  auto* top = tightLayout<QHBoxLayout>(lead, SheetHead::kGap);
+  auto* buttons = tightLayout<QHBoxLayout>(tools, SheetHead::kGap);
   auto* tabs = new Tabs;
   tabs->setDrawBase(false);
   tabs->setUsesScrollButtons(false);
@@ -211,7 +282,7 @@ WindowView::Part WindowView::buildSheet(const ControlState& control) {
   tabs->setFocusPolicy(Qt::NoFocus);
   top->addWidget(tabs);
   top->addStretch(1);
-  layout->addLayout(top);
+  layout->addWidget(head);
   auto* pages = new QStackedWidget;
   layout->addWidget(pages, 1);
 
@@ -225,7 +296,7 @@ WindowView::Part WindowView::buildSheet(const ControlState& control) {
       anyOnTabs = anyOnTabs || !child.children.empty();
     } else if (child.kind == Kind::Button) {
       widget->setProperty("compact", true);
-      top->addWidget(widget);
+      buttons->addWidget(widget);
     } else if (child.kind == Kind::Display) {
       top->insertWidget(1, widget, 2);
       top->insertSpacing(1, 64);  // Any nearer, it would look like one more tab.

@@ -45,13 +45,13 @@ class ProgrammeLists : public ListWindow {
   }
 
  protected:
-  /// The programmes take the whole width, and the participants the larger half below them.
+  /// The programmes take the whole width. Below them the participants have the larger half, and
+  /// the timetable stands over the resources, so that their descriptions have room.
   void build() override {
-    timetable.narrow();
-    resources.narrow();
-    layout({programmes.pane(),
-        beside({participants.pane("?SHEET4").weight(133), timetable.pane("?SHEET3").weight(60),
-            resources.pane("?SHEET2").weight(67)})});
+    layout({programmes.pane().weight(2),
+        beside({participants.pane("?SHEET4").weight(3),
+                   stack({timetable.pane("?SHEET3"), resources.pane("?SHEET2")}).weight(2)})
+            .weight(3)});
   }
 
  private:

@@ -2,8 +2,8 @@
 
 #include "frame/frame.h"
 #include "platform/kvx55/calendar.h"
+#include "platform/kvx55/guard.h"
 #include "platform/kvx55/help.h"
-#include "skeleton/guard.h"
 
 namespace tq {
 
@@ -31,7 +31,7 @@ class Guarded : public Base {
   }
 
   Response call(const Procedure& procedure, Request request) override {
-    return Base::call(procedure, rights().any() ? request : Request::View);
+    return Base::call(procedure, rights().passedOn(request));
   }
 
  protected:

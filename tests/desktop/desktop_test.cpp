@@ -16,11 +16,14 @@
 #include <QTest>
 #include <QTimer>
 
+#include <map>
+
 #include "desktop/theme.h"
 #include "host/main_window.h"
 #include "platform/kvx55/calendar.h"
 #include "platform/kvx55/export.h"
 #include "platform/runtime/text.h"
+#include "platform/tqlq/tqlq.h"
 #include "support/files.h"
 #include "support/fixtures.h"
 #include "support/offscreen.h"
@@ -228,6 +231,65 @@ TEST_F(Desktop, EveryListOfTheProgrammesShowsItsHeadersWholeWithoutScrollingSide
       EXPECT_GE(header.sectionSize(column), widest + 14) << text.toStdString();
     }
   }
+}
+
+// On a screen of 1366 by 768, with the sample's descriptions.
+TEST_F(Desktop, TheProgrammeAndCourseWindowsFitWithTheirButtonsWordedAndTheirDescriptionsWhole) {
+  execute(
+      "INSERT INTO CUR (CURSO, DESCRIPCION) VALUES ('ALTURAS', 'Trabajo seguro en alturas');"
+      "INSERT INTO PCR (CURSO, CNSPCR, FECHAINI, FECHAFINAL, ESTADO) VALUES "
+      "('ALTURAS', '2026110205551508', '20261214', '20261218', 'A');"
+      "INSERT INTO HCU (CURSO, CNSPCR, CNSHCU, FECHAINI, HORAINI, HORAFIN) VALUES "
+      "('ALTURAS', '2026110205551508', '00001', '20261214', 2880001, 4320001);"
+      "INSERT INTO PCRR VALUES ('ALTURAS', '2026110205551508', 'ARNES', "
+      "'Arnés de cuerpo completo', 12, ''), ('ALTURAS', '2026110205551508', 'CASCO', "
+      "'Casco con barboquejo', 12, '')");
+  const std::map<std::string, std::string> words{
+      {"?Insert", "&Insertar"}, {"?Change", "&Cambiar"}, {"?Delete", "&Borrar"}};
+  for (const Procedure& window :
+      {Procedure(TQCO4::BRWPCR), Procedure(TQCO4::SLCPCR), Procedure(CO4::BRWCUR)}) {
+    open(window);
+    const std::string id = front().state().id;
+    EXPECT_LE(front().width(), 1366) << id;
+    for (const auto* button : front().findChildren<QAbstractButton*>()) {
+      const std::string name = button->objectName().toStdString();
+      const auto word = words.find(name.substr(0, name.find(':')));
+      if (word != words.end() && button->isVisible()) {
+        EXPECT_EQ(button->text().trimmed().toStdString(), word->second) << id << ' ' << name;
+      }
+    }
+    for (const auto* shown : front().findChildren<QTableView*>()) {
+      const ListState& rows = control(shown->objectName().toStdString().c_str()).list;
+      for (std::size_t column = 0; column < rows.columns.size(); ++column) {
+        if (rows.columns[column].width <= 30 || rows.columns[column].align == Align::Right)
+          continue;
+        for (const auto& row : rows.rows) {
+          const int needed =
+              shown->fontMetrics().horizontalAdvance(desktop::qt(row->cells[column]));
+          EXPECT_GE(shown->horizontalHeader()->sectionSize(static_cast<int>(column)), needed + 14)
+              << id << ' ' << row->cells[column];
+        }
+      }
+    }
+    press(Qt::Key_Escape);
+  }
+}
+
+// A text wider than a column is ever measured for still comes first when the window widens.
+TEST_F(Desktop, RoomToSpareGoesFirstToADescriptionThatItLetsShowWhole) {
+  const std::string question =
+      "Describa una ocasión en la que guio a su equipo durante un cambio difícil. ¿Qué hizo y "
+      "cuál fue el resultado?";
+  execute(
+      "INSERT INTO HEVQ (CODPREGUNTA, HABILIDAD, DESCRIPCION, PREGUNTA, FACTOR, ESTADO) "
+      "VALUES ('G001', 'LIDE', 'Cambio difícil', " +
+      FNSQLFMT(question) + ", 20, 'A')");
+  open(TQCO4::BRWHEVQ);
+  front().resize(1366, 740);
+  settle();
+  const QHeaderView& header = *list().horizontalHeader();
+  EXPECT_GE(
+      header.sectionSize(3), list().fontMetrics().horizontalAdvance(desktop::qt(question)) + 14);
 }
 
 TEST_F(Desktop, TheScrollBarOfADependentListSpansItsOwnRowsNotTheWholeTable) {

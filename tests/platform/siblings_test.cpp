@@ -2,6 +2,7 @@
 
 #include "platform/dv55/globals.h"
 #include "platform/kvx55/calendar.h"
+#include "platform/kvx55/security.h"
 #include "platform/qidu0/qidu0.h"
 #include "platform/tqco2/tqco2.h"
 #include "platform/tqcomun/tqcomun.h"
@@ -47,6 +48,46 @@ TEST_F(Siblings, AnAdministratorEditsWindowControlAndFieldRights) {
   user.key(1147);
   user.answer("?Yes");
   EXPECT_EQ(user.front(), "co4:FrmHAB");
+}
+
+// The window that edits rights is under rights of its own, as every other window is.
+TEST_F(Siblings, TheSecurityWindowOffersOnlyWhatItsOwnRightsAllow) {
+  const std::string row = "SELECT A_ADI, A_MOD, A_BOR FROM KVXPRO WHERE PROCESO = 'co4:BrwHAB'";
+  const struct {
+    const char* rights;
+    Lines offered;
+    bool formOpens;
+  } cases[] = {
+      {"V", {}, false},
+      {"A", {"?Insert:1"}, false},
+      {"MV", {"?Change:1"}, true},
+      {"", {"?Insert:1", "?Change:1", "?Delete:1"}, true},
+  };
+  for (const auto& each : cases) {
+    setRights("co4:BrwHAB", "AM");
+    setRights(kSecurityDefinition, each.rights);
+    user.open(CO4::BRWHAB);
+    user.key(key::Alt + key::F12);
+    user.answer("?Yes");
+    ASSERT_EQ(user.front(), kSecurityDefinition) << each.rights;
+    Lines offered;
+    for (const char* button : {"?Insert:1", "?Change:1", "?Delete:1"}) {
+      if (user.sees(button)) offered.push_back(button);
+    }
+    EXPECT_EQ(offered, each.offered) << each.rights;
+    EXPECT_THAT(user.control("?Windows").list.menu, IsEmpty()) << each.rights;
+
+    // A tick in the box "Borra" is a change of the row.
+    user.send({Input::Type::ClickRow, "?Windows", {}, 0, 1});
+    EXPECT_EQ(user.front() != kSecurityDefinition, each.formOpens) << each.rights;
+    if (user.front() != kSecurityDefinition) {
+      user.press("?KVXPRO:A_BOR");
+      user.press("?OK");
+    }
+    user.quit();
+    EXPECT_EQ(query(row), Lines{std::string(each.rights) == "MV" ? "1|1|1" : "1|1|0"})
+        << each.rights;
+  }
 }
 
 // Its help identifier names the topic of the competencies.

@@ -179,11 +179,6 @@ Browse& Browse::tool(const Control& button) {
   return *this;
 }
 
-Browse& Browse::narrow() {
-  for (const Control& each : {insertButton, changeButton, deleteButton}) each.iconOnly();
-  return *this;
-}
-
 Control Browse::pane(std::string sheetName) {
   Controls parts = tools_;
   for (const Order& each : orders_) parts.push_back(each.tab);

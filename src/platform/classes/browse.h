@@ -98,9 +98,6 @@ class Browse {
   /// Adds a button of the window's own beside the others, or a display beside the tabs.
   Browse& tool(const Control& button);
 
-  /// For a pane with little room: Insert, Change and Delete show only their icons.
-  Browse& narrow();
-
   /// The list with its tabs and buttons, for a window that lays itself out. Take it last.
   Control pane(std::string sheetName = "?CURRENTTAB");
 

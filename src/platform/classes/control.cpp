@@ -56,11 +56,6 @@ const Control& Control::icon(std::string name) const {
   return *this;
 }
 
-const Control& Control::iconOnly() const {
-  node_->look.iconOnly = true;
-  return tip(replaced(node_->look.text, "&", ""));
-}
-
 const Control& Control::status(std::string text) const {
   node_->look.status = std::move(text);
   return *this;

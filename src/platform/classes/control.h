@@ -28,8 +28,6 @@ class Control {
   const Control& prompt(std::string text) const;
   const Control& text(std::string text) const;
   const Control& icon(std::string name) const;
-  /// For a button short of room: its text becomes its tooltip, and keeps its mnemonic.
-  const Control& iconOnly() const;
   /// Shown in the status bar while the control has the cursor.
   const Control& status(std::string text) const;
   /// The tooltip; also the status text of a control that has none.

@@ -1,17 +1,24 @@
 #include "platform/kvx55/sibling_list.h"
 
 #include "platform/dv55/dv55.h"
-#include "platform/dv55/globals.h"
 #include "platform/kvx55/help.h"
-#include "platform/kvx55/security.h"
 
 namespace tq {
 
-SiblingList::SiblingList(WindowIdentity identity) : BrowseWindow(std::move(identity)) {
+SiblingList::SiblingList(WindowIdentity identity)
+    : BrowseWindow(std::move(identity)), guard_(*this) {
   setErrors(sharedErrors());
   helpButton.onPress([this] { showHelp(this->identity()); });
 }
 
-bool SiblingList::admit() { return O_VERIFI(KVX::USUARIO, KVX::APLICACION, identity().id); }
+Response SiblingList::call(const Procedure& procedure, Request request) {
+  return BrowseWindow::call(procedure, guard_.rights().passedOn(request));
+}
+
+bool SiblingList::applyRights() {
+  guard_.applyControlRights();
+  guard_.applyListRights(lists());
+  return true;
+}
 
 }  // namespace tq

@@ -83,7 +83,6 @@ struct ControlState {
   bool capitals = false;
   bool typedOver = false;  ///< A number, date or time: a click selects it whole.
   bool isDefault = false;  ///< The button that Enter presses.
-  bool iconOnly = false;
   std::vector<std::string> choices;
   int chosen = -1;  ///< Entry of a drop list, tab of a sheet.
   ListState list;

@@ -1,4 +1,4 @@
-#include "skeleton/guard.h"
+#include "platform/kvx55/guard.h"
 
 #include <algorithm>
 
@@ -61,6 +61,24 @@ void Guard::applyControlRights() {
       sameWord(SCCVER, "D") ? control.disableByRights() : control.hideByRights();
     } else if (SCCNOEJEC == '2' && window_.request() == Request::Change && !isBlank(SCCVER)) {
       control.disableByRights();
+    }
+  }
+}
+
+// The action buttons of a window are judged together: one that is hidden, for whatever reason,
+// switches its action off in every list, and takes every right-click menu with it.
+void Guard::applyListRights(std::list<Browse>& lists) const {
+  for (const Request request : {Request::Insert, Request::Change, Request::Delete}) {
+    bool anyHidden = false;
+    for (const Browse& list : lists) {
+      if (!list.hasActions()) continue;
+      if (rights_.any() && !rights_.allows(request)) list.buttonFor(request).hideByRights();
+      anyHidden = anyHidden || list.buttonFor(request).isHidden();
+    }
+    for (Browse& list : lists) {
+      if (!list.hasActions()) continue;
+      if (anyHidden) list.switchOff(request);
+      if (anyHidden || !rights_.allows(request)) list.removeMenu();
     }
   }
 }

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "platform/classes/window.h"
+#include <list>
+
+#include "platform/classes/browse.h"
 #include "platform/kvx55/security.h"
 
 namespace tq {
@@ -17,6 +19,8 @@ struct Rights {
   bool allows(Request request) const {
     return request == Request::Insert ? add : request == Request::Change ? modify : remove;
   }
+  /// What a request to another window becomes.
+  Request passedOn(Request request) const { return any() ? request : Request::View; }
 };
 
 /// Whether a form would let the user in and stay open: its gate admits them, and its table's forms
@@ -24,7 +28,8 @@ struct Rights {
 /// leaves the form's right flags, which the asking window has already taken.
 bool formAdmits(const std::string& procedure, const Table& table);
 
-/// A window's dealings with the security library: gate, control rights, field rights, hot keys.
+/// A window's dealings with the security library: gate, control rights, field rights, list
+/// rights, hot keys.
 class Guard {
  public:
   explicit Guard(Window& window) : window_(window) {}
@@ -34,6 +39,9 @@ class Guard {
 
   bool admit();
   void applyControlRights();
+  /// Switches off the insert, change and delete of the window's lists that the rights withhold.
+  /// Run it after the control rights.
+  void applyListRights(std::list<Browse>& lists) const;
   /// False if the table's forms are closed to everyone.
   bool applyFieldRights(const Table& table);
   bool takeHotKey(int code) const;
