@@ -57,6 +57,7 @@ void Lookup::primeKey() const {
 // A blank code names nothing, even where a row has a blank key: a required one has to be chosen.
 bool Lookup::check() const {
   const Before before = remember();
+  giveBackWhatFollowed();
   primeKey();
   bool accepted = false;
   if (entry_.field()->blank()) {
@@ -73,6 +74,7 @@ bool Lookup::check() const {
 /// been typed over.
 bool Lookup::settleUnchosen() const {
   if (!entry_.node().lastGood) return false;
+  giveBackWhatFollowed();
   primeKey();
   if (entry_.field()->blank()) return !entry_.isRequired() && finish(Outcome::Blank);
   return key_.fetch() && finish(Outcome::Found);
@@ -93,9 +95,36 @@ bool Lookup::choose() const {
 
 bool Lookup::finish(Outcome outcome) const {
   const Value code = entry_.field()->value();
+  const Fields& fields = form_.table().fields();
+  const Record before = form_.table().record();
   if (then_) then_(outcome);
   holdsCode_ = entry_.field()->value() == code;
+  for (std::size_t index = 0; index < fields.size(); ++index) {
+    Field* field = fields[index];
+    if (field == entry_.field() || field->value() == before[index]) continue;
+    std::erase_if(followed_, [field](const auto& each) { return each.first == field; });
+    followed_.emplace_back(field, field->value());
+  }
+  // A row chosen in the list is the user's choice, even under the code that was read.
+  if (outcome != Outcome::Chosen) giveBackWhatFollowed();
   return true;
+}
+
+bool Lookup::isAsRead() const {
+  const Table& table = form_.table();
+  return form_.request() == Request::Change && entry_.field()->table() == &table &&
+         table.project(form_.received(), {entry_.field()}).front() == entry_.field()->value();
+}
+
+/// Before the steps run again, so that they start from what was read, and after, so that they
+/// leave it.
+void Lookup::giveBackWhatFollowed() const {
+  if (followed_.empty() || !isAsRead()) return;
+  const Table& table = form_.table();
+  for (const auto& [field, left] : followed_) {
+    if (field->value() == left) field->set(table.project(form_.received(), {field}).front());
+  }
+  followed_.clear();
 }
 
 }  // namespace tq

@@ -8,7 +8,8 @@ namespace tq {
 /// selection list, and so does the "..." button; the field is refused until it holds a good code.
 ///
 /// The fields that the steps fill besides the code follow a new code only. While the code stays
-/// as it was, those that the user's rights keep from being edited keep their values.
+/// as it was, those that the user's rights keep from being edited keep their values. A code typed
+/// back to what was read gives back what followed from it, unless the user has typed over it since.
 class Lookup {
  public:
   enum class Outcome {
@@ -46,6 +47,8 @@ class Lookup {
   bool settleUnchosen() const;
   bool exists() const;
   bool finish(Outcome outcome) const;
+  bool isAsRead() const;
+  void giveBackWhatFollowed() const;
 
   FormWindow& form_;
   Control entry_;
@@ -57,6 +60,8 @@ class Lookup {
   /// False once the step that follows the lookup has put something else than the code in the
   /// field, as a description in place of its code.
   mutable bool holdsCode_ = true;
+  /// The fields of the form's record that the steps changed, with what they left there.
+  mutable std::vector<std::pair<Field*, Value>> followed_;
 };
 
 }  // namespace tq

@@ -384,6 +384,72 @@ TEST_F(References, ACodeLeftByACancelledListIsTakenBeforeWhatFollowsIsTyped) {
       Lines{"C|N"});
 }
 
+// A course typed away and back keeps the enrolment in its programme, with its competency, marks
+// and grade, and asks nothing; an institution typed away and back leaves the city as it was.
+TEST_F(References, ACodeTypedBackGivesBackWhatFollowedFromIt) {
+  execute(
+      "UPDATE EHC SET HABILIDAD = 'N', CALIFICACION = 95; UPDATE PCR SET INSTITUCION = 'I';"
+      "INSERT INTO EHCU VALUES ('C', '1', 'D2', '00002', '20240401', '1');"
+      "INSERT INTO SOL (DOCTO_IDENT) VALUES ('D2');"
+      "INSERT INTO ITT VALUES ('I2', 'Otra', 'BOG')");
+  const auto enrolment = [](const char* document, const Procedure& form) {
+    return [=] {
+      EMP.EMPLLAVE.read("E1");
+      SOL.SOLLLAVE.read("D2");
+      EHC.EHCLLAVE.read("C", "1", document);
+      form();
+    };
+  };
+  const auto away = [](const char* entry, const char* other) {
+    return [=](ScriptedUser& user) { user.enter(entry, other); };
+  };
+  const auto awayAndNotSaved = [this](ScriptedUser& user) {
+    user.enter("?EHC:CURSO", "LIBRE");
+    const Faults refused(database.location(), "UPDATE EHC");
+    user.press("?OK");
+    EXPECT_THAT(user.answer(), HasSubstr("Asistencia a Cursos - Borra ?"));
+    EXPECT_THAT(user.answer(), HasSubstr("No se guardó"));
+  };
+  const char* const enrolments =
+      "SELECT CURSO, CNSPCR, DOCTO_IDENT, HABILIDAD, CALIFICACION FROM EHC ORDER BY 3";
+  const Lines asStored{"C|1|D1|N|95", "C|1|D2|N|95"};
+  const struct {
+    const char* name;
+    Procedure form;
+    std::function<void(ScriptedUser&)> typeAway;
+    const char* entry;
+    const char* typedBack;
+    const char* stored;
+    Lines rows;
+  } cases[] = {
+      {"employee", enrolment("D1", CO4::FRMEHC), away("?EHC:CURSO", "LIBRE"), "?EHC:CURSO", "C",
+          enrolments, asStored},
+      {"employee, not saved", enrolment("D1", CO4::FRMEHC), awayAndNotSaved, "?EHC:CURSO", "C",
+          enrolments, asStored},
+      {"applicant", enrolment("D2", TQCO4::FRMEHCS), away("?EHC:CURSO", "LIBRE"), "?EHC:CURSO", "C",
+          enrolments, asStored},
+      {"programme",
+          [] {
+            PCR.PCRLLAVE.read("C", "1");
+            TQCO4::FRMPCR();
+          },
+          away("?PCR:INSTITUCION", "I2"), "?PCR:INSTITUCION", "I",
+          "SELECT INSTITUCION, CIUDAD FROM PCR", {"I|"}},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.name);
+    user.open(each.form, Request::Change);
+    each.typeAway(user);
+    user.enter(each.entry, each.typedBack);
+    user.press("?OK");
+    EXPECT_FALSE(user.isOpen()) << user.front();
+    user.quit();
+    EXPECT_EQ(query(each.stored), each.rows);
+    EXPECT_EQ(query("SELECT DOCTO_IDENT, CNSHCU, ASISTIO FROM EHCU ORDER BY 1"),
+        (Lines{"D1|00002|1", "D2|00002|1"}));
+  }
+}
+
 TEST_F(References, AFailedSaveLeavesTheRecordAsTypedAndANewOneStartsClear) {
   execute("UPDATE PCR SET CURSO = 'OTRO'; UPDATE EHC SET APELLIDO = 'Otro', CALIFICACION = 90");
   // The last row read is somebody else's.
