@@ -111,7 +111,7 @@ ParticipantForm::ParticipantForm()
     labelAidValue();
   });
   beforeSave([this] { return completeRecord(); });
-  dropAttendanceLeftBehind(*this);
+  leaveBehindWhatWasTheFormers(*this);
   afterSave(generateAnswers);
 }
 

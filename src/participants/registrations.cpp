@@ -178,7 +178,7 @@ void declareRegistration(FullForm& form, const Person& person, Controls groups =
     const KeptRecord kept(PCR);
     return *madeUp || PCR.PCRLLAVE.read(EHC.CURSO, EHC.CNSPCR);
   });
-  dropAttendanceLeftBehind(form);
+  leaveBehindWhatWasTheFormers(form);
 }
 
 // What only an employee's registration has.

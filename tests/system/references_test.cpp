@@ -450,6 +450,70 @@ TEST_F(References, ACodeTypedBackGivesBackWhatFollowedFromIt) {
   }
 }
 
+// A grade belongs to its person in its programme: another person, or another programme, starts
+// without it, unless one is typed there; the person or the course typed back brings it back.
+TEST_F(References, AnotherPersonOrProgrammeStartsWithoutTheFormersGrade) {
+  execute("INSERT INTO SOL (DOCTO_IDENT) VALUES ('D2')");
+  const auto participant = [] {
+    PCR.PCRLLAVE.read("C", "1");
+    EHC.EHCLLAVE.read("C", "1", "D1");
+    TQCO4::FRMEHC();
+  };
+  const auto registration = [](const char* document, const Procedure& form) {
+    return [=] {
+      EMP.EMPLLAVE.read("E1");
+      SOL.SOLLLAVE.read("D2");
+      EHC.EHCLLAVE.read("C", "1", document);
+      form();
+    };
+  };
+  const auto typing = [](std::vector<std::pair<std::string, std::string>> entries) {
+    return [=](ScriptedUser& user) {
+      for (const auto& [entry, value] : entries) user.enter(entry, value);
+    };
+  };
+  const struct {
+    const char* name;
+    Procedure form;
+    std::function<void(ScriptedUser&)> edit;
+    bool asked;
+    Lines stored;
+  } cases[] = {
+      {"another participant", participant, typing({{"?EHC:DOCTO_IDENT", "D3"}}), true,
+          {"C|1|D2|95", "C|1|D3|0"}},
+      {"the participant typed back", participant,
+          typing({{"?EHC:DOCTO_IDENT", "D3"}, {"?EHC:DOCTO_IDENT", "D1"}}), false,
+          {"C|1|D1|95", "C|1|D2|95"}},
+      {"an employee in another course", registration("D1", CO4::FRMEHC),
+          typing({{"?EHC:CURSO", "LIBRE"}}), true, {"C|1|D2|95", "LIBRE|M|D1|0"}},
+      {"with a grade of its own", registration("D1", CO4::FRMEHC),
+          typing({{"?EHC:CURSO", "LIBRE"}, {"?EHC:CALIFICACION", "80"}}), true,
+          {"C|1|D2|95", "LIBRE|M|D1|80"}},
+      {"an applicant in another course", registration("D2", TQCO4::FRMEHCS),
+          typing({{"?EHC:CURSO", "LIBRE"}}), false, {"C|1|D1|95", "LIBRE|M|D2|0"}},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.name);
+    execute(
+        "DELETE FROM EHCU; DELETE FROM EHC;"
+        "INSERT INTO EHC (CURSO, CNSPCR, DOCTO_IDENT, CATEGORIAAL, TIPOMATRICULA, EMPLEADO, "
+        "CALIFICACION) VALUES ('C', '1', 'D1', 'Empleados', 'General', 'E1', 95),"
+        "  ('C', '1', 'D2', 'Solicitantes', 'General', '', 95);"
+        "INSERT INTO EHCU VALUES ('C', '1', 'D1', '00002', '20240401', '1')");
+    user.open(each.form, Request::Change);
+    each.edit(user);
+    user.press("?OK");
+    if (each.asked) {
+      EXPECT_THAT(user.answer(), HasSubstr("Asistencia a Cursos - Borra ?"));
+    }
+    EXPECT_FALSE(user.isOpen()) << user.front();
+    user.quit();
+    EXPECT_EQ(query("SELECT CURSO, substr(CNSPCR, 1, 1), DOCTO_IDENT, CALIFICACION FROM EHC "
+                    "ORDER BY 1, 3"),
+        each.stored);
+  }
+}
+
 TEST_F(References, AFailedSaveLeavesTheRecordAsTypedAndANewOneStartsClear) {
   execute("UPDATE PCR SET CURSO = 'OTRO'; UPDATE EHC SET APELLIDO = 'Otro', CALIFICACION = 90");
   // The last row read is somebody else's.
