@@ -582,15 +582,18 @@ TEST_F(References, AFormRefusesWhatLacksItsParentItsDayOrItsDaysInOrder) {
       form();
     };
   };
-  const auto withoutCourse = [] {
-    CUR.clear();
-    PCR.clear();
-    TQCO4::FRMPCR();
+  const auto withoutCourse = [](const Procedure& form) {
+    return [form] {
+      CUR.clear();
+      PCR.clear();
+      form();
+    };
   };
   const struct {
     Procedure form;
     const char* missing;
-  } cases[] = {{withoutCourse, "Curso"}, {onProgramme(CO4::FRMHCU), "Dia"}};
+  } cases[] = {{withoutCourse(TQCO4::FRMPCR), "Curso"}, {withoutCourse(CO4::FRMPCRCUR), "Curso"},
+      {onProgramme(CO4::FRMHCU), "Dia"}};
   for (const auto& each : cases) {
     user.open(each.form, Request::Insert);
     user.press("?OK");

@@ -74,6 +74,13 @@ void FormWindow::tab(std::string title, Controls controls) {
   layout(std::move(parts));
 }
 
+void FormWindow::takeFromCaller(FieldList fields) {
+  for (Field* field : fieldsOf(fields)) {
+    if (std::find(callerPrimed_.begin(), callerPrimed_.end(), field) == callerPrimed_.end())
+      callerPrimed_.push_back(field);
+  }
+}
+
 void FormWindow::describe(const Key& key, FieldList codes) {
   describe([&key, fields = fieldsOf(codes)] { readDescribed(key, valuesOf(fields)); });
 }

@@ -54,6 +54,8 @@ class FormWindow : public Window {
   /// Cancel asks before it discards a changed record.
   void confirmCancel() { confirmsCancel_ = true; }
 
+  /// On insert, these fields keep what the caller set in the record, as a list's range would.
+  void takeFromCaller(FieldList fields);
   /// Gives a new record its defaults. The caller has cleared it and set its range fields.
   void onInsert(std::function<void()> step) { priming_.push_back(std::move(step)); }
   /// Runs before an insert or a change is written. Answering false keeps the form open.
