@@ -385,13 +385,17 @@ TEST_F(References, ACodeLeftByACancelledListIsTakenBeforeWhatFollowsIsTyped) {
 }
 
 // A course typed away and back keeps the enrolment in its programme, with its competency, marks
-// and grade, and asks nothing; an institution typed away and back leaves the city as it was.
+// and grade, and asks nothing; a beneficiary's document, its family; an institution, the city.
 TEST_F(References, ACodeTypedBackGivesBackWhatFollowedFromIt) {
   execute(
       "UPDATE EHC SET HABILIDAD = 'N', CALIFICACION = 95; UPDATE PCR SET INSTITUCION = 'I';"
+      "UPDATE EHC SET CATEGORIAAL = 'Beneficiarios', TIPOMATRICULA = 'General', EMPLEADO = 'E1', "
+      "GRP_FML = '01' WHERE DOCTO_IDENT = 'D2';"
       "INSERT INTO EHCU VALUES ('C', '1', 'D2', '00002', '20240401', '1');"
       "INSERT INTO SOL (DOCTO_IDENT) VALUES ('D2');"
-      "INSERT INTO ITT VALUES ('I2', 'Otra', 'BOG')");
+      "INSERT INTO ITT VALUES ('I2', 'Otra', 'BOG');"
+      "INSERT INTO DEE (EMPLEADO, GRP_FML, DOCTO_IDENT) VALUES ('E1', '01', 'D2'), ('E2', '02', "
+      "'D5')");
   const auto enrolment = [](const char* document, const Procedure& form) {
     return [=] {
       EMP.EMPLLAVE.read("E1");
@@ -428,6 +432,14 @@ TEST_F(References, ACodeTypedBackGivesBackWhatFollowedFromIt) {
           enrolments, asStored},
       {"applicant", enrolment("D2", TQCO4::FRMEHCS), away("?EHC:CURSO", "LIBRE"), "?EHC:CURSO", "C",
           enrolments, asStored},
+      {"beneficiary", enrolment("D2", TQCO4::FRMEHC),
+          [](ScriptedUser& user) {
+            user.press("?Button4");
+            user.click("?BROWSE:1", "D5");
+            user.press("?Select");
+          },
+          "?EHC:DOCTO_IDENT", "D2", "SELECT DOCTO_IDENT, EMPLEADO, GRP_FML FROM EHC ORDER BY 1",
+          {"D1||", "D2|E1|01"}},
       {"programme",
           [] {
             PCR.PCRLLAVE.read("C", "1");
