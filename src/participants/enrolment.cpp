@@ -48,6 +48,19 @@ bool leavesItsAttendance(const Record& asRead) {
   return from != to && !namesNothing(from) && !EHC.staysItself(from, to);
 }
 
+/// What the person achieved in the programme: a new participant starts without any.
+void startResultsAnew(const FormWindow& form, bool& startedAnew) {
+  const bool leaves = form.request() == Request::Change && leavesItsAttendance(form.received());
+  if (leaves == startedAnew) return;
+  startedAnew = leaves;
+  for (Field* result : fieldsOf({EHC.CALIFICACION})) {
+    const Value asRead = EHC.project(form.received(), {result}).front();
+    // A grade typed meanwhile is the new person's.
+    if (leaves && result->value() == asRead) result->clear();
+    if (!leaves && result->blank()) result->set(asRead);
+  }
+}
+
 }  // namespace
 
 bool readProgrammeOrMakeUpNumber() {
@@ -73,7 +86,9 @@ void resetSnapshot(const Record& asRead) {
   for (const Datum& datum : snapshot()) datum.copy.set(samePerson ? wasRead(datum.copy) : Null{});
 }
 
-void dropAttendanceLeftBehind(FormWindow& form) {
+void leaveBehindWhatWasTheFormers(FormWindow& form) {
+  const auto startedAnew = std::make_shared<bool>(false);
+  form.describe([&form, startedAnew] { startResultsAnew(form, *startedAnew); });
   using Consent = GeneratedRows::Consent;
   const auto consent = std::make_shared<Consent>(Consent::Withheld);
   form.beforeSave([&form, consent] {

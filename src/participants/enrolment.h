@@ -20,9 +20,11 @@ void fillSnapshot(Category source);
 void resetSnapshot(const Record& asRead);
 
 /// For a form that can give the enrolment another person or programme; declare it after the steps
-/// that complete the record. The attendance that the enrolment leaves behind is asked about just
-/// before the write, and goes in the write's own transaction. Its answers stay where they are.
-void dropAttendanceLeftBehind(FormWindow& form);
+/// that complete the record. While the row names another, its grade starts as a new participant's,
+/// unless typed here, and it comes back with the person and programme as read. The attendance that
+/// the enrolment leaves behind is asked about just before the write, and goes in the write's own
+/// transaction. Its answers stay where they are.
+void leaveBehindWhatWasTheFormers(FormWindow& form);
 
 /// Whether the company helps to pay for the enrolment in EHC.
 bool hasAid();

@@ -5,6 +5,7 @@
 #include "platform/runtime/message.h"
 #include "platform/runtime/text.h"
 #include "skeleton/form.h"
+#include "skeleton/participant_limit.h"
 #include "skeleton/programme_rows.h"
 #include "tqco4/tqco4.h"
 
@@ -60,6 +61,15 @@ void copyProgrammeData() {
   EHC.CNSPOHA = PCR.CNSPOHA;
 }
 
+/// The programme window has counted before the form opened; where the maximum is a hard one,
+/// another workstation may have taken the last place since.
+std::optional<FormWindow::Refusal> refuseOverHardLimit(Request request, std::string_view mode) {
+  if (request != Request::Insert || !forbidsOverLimit(mode)) return std::nullopt;
+  const KeptRecord kept(PCR);
+  if (!PCR.PCRLLAVE.read(EHC.CURSO, EHC.CNSPCR) || !programmeIsFull()) return std::nullopt;
+  return FormWindow::Refusal{kOverParticipantLimit, "No se permite grabacion", Icon::Question};
+}
+
 void generateAnswers() {
   if (PCR.REQ_HAB == 1) O_CREAEOHVEHCV("C", "I");
 }
@@ -82,6 +92,7 @@ class ParticipantForm final : public FullForm {
       row({entry("Competencia :", EHC.HABILIDAD, "@s4").status("Código de la habilidad"),
           lookupButton("?CallLookup"), display(HAB.DESCRIPCION, "@s30")});
   std::optional<PersonLookup> person_;
+  std::string limitMode_;
 };
 
 ParticipantForm::ParticipantForm()
@@ -107,11 +118,13 @@ ParticipantForm::ParticipantForm()
 
   onInsert(primeFromProgramme);
   onOpen([this] {
+    limitMode_ = participantLimitMode();
     askCompetencyIfEvaluated();
     labelAidValue();
   });
   beforeSave([this] { return completeRecord(); });
-  dropAttendanceLeftBehind(*this);
+  refuseWithin([this] { return refuseOverHardLimit(request(), limitMode_); });
+  leaveBehindWhatWasTheFormers(*this);
   afterSave(generateAnswers);
 }
 

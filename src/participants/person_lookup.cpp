@@ -34,7 +34,11 @@ PersonSource personsLike(const PersonFields& person) {
 
 PersonLookup::PersonLookup(
     FormWindow& form, const PersonFields& person, const std::string& buttonName, Sources sources)
-    : form_(form), person_(person), entry_(form[person.document]), sources_(std::move(sources)) {
+    : form_(form),
+      person_(person),
+      entry_(form[person.document]),
+      sources_(std::move(sources)),
+      followed_(form, person.document) {
   entry_.check([this] { return check(); });
   form[buttonName].serves(entry_).onPress([this] {
     if (choose()) entry_.settle();
@@ -59,11 +63,12 @@ PersonSource PersonLookup::primedSource() const {
 }
 
 bool PersonLookup::check() {
+  followed_.giveBackIfAsRead();
   const bool blank = person_.document.blank();
-  if (blank && !entry_.isRequired()) return take([this] { identify(person_, {}, {}); });
+  if (blank && !entry_.isRequired()) return take([this] { identify(person_, {}, {}); }, false);
   // A blank document names nobody, not even someone on file without one: a required one is chosen.
   const PersonSource source = primedSource();
-  if (!blank && source.key.fetch()) return take(source.take);
+  if (!blank && source.key.fetch()) return take(source.take, false);
   if (entry_.isAvailable()) return choose();
   // The list would let the user replace a document that the rights protect.
   message("El documento no corresponde a lo elegido, y usted no puede cambiarlo.", "Atencion",
@@ -73,13 +78,18 @@ bool PersonLookup::check() {
 
 bool PersonLookup::choose() {
   const PersonSource source = primedSource();
-  return form_.select(source.list) && take(source.take);
+  return form_.select(source.list) && take(source.take, true);
 }
 
-bool PersonLookup::take(const std::function<void()>& person) {
-  person();
-  accepted_ = identity();
-  if (then_) then_();
+bool PersonLookup::take(const std::function<void()>& person, bool chosen) {
+  followed_.follow(
+      [&] {
+        person();
+        accepted_ = identity();
+        if (then_) then_();
+      },
+      chosen);
+  accepted_ = identity();  // What was given back may be the person as read.
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "platform/classes/form_window.h"
+#include "skeleton/lookup.h"
 #include "skeleton/persons.h"
 
 namespace tq {
@@ -24,7 +25,8 @@ PersonSource personsLike(const PersonFields& person);
 /// selection list, and so does the button.
 ///
 /// A document means nothing without its category, so one that was accepted under another category,
-/// or from another source, is looked up again before the row is saved.
+/// or from another source, is looked up again before the row is saved. The document typed back to
+/// what was read gives back the person as read, with what followed from it.
 class PersonLookup {
  public:
   using Sources = std::function<PersonSource(const PersonFields&)>;
@@ -50,7 +52,7 @@ class PersonLookup {
   PersonSource primedSource() const;
   bool check();
   bool choose();
-  bool take(const std::function<void()>& person);
+  bool take(const std::function<void()>& person, bool chosen);
 
   FormWindow& form_;
   PersonFields person_;
@@ -58,6 +60,7 @@ class PersonLookup {
   Sources sources_;
   std::function<void()> then_;
   std::optional<Identity> accepted_;
+  FollowedFields followed_;
 };
 
 }  // namespace tq

@@ -101,18 +101,23 @@ void copyProgrammeData() {
   if (EHC.DURACION <= 0 && programmeIsDated()) EHC.DURACION = daysOfProgramme();
 }
 
+/// The course and number of the programme whose data the registration took in its form.
+using TakenProgramme = std::shared_ptr<Record>;
+
+Record programmeOfRegistration() { return valuesOf(fieldsOf({EHC.CURSO, EHC.CNSPCR})); }
+
 /// CHA and PCR hold the rows highlighted in the course list or, after a typed course, the
-/// registration's own keys: what the course does not have is not taken.
-void followCourse(const Control& place) {
+/// registration's own keys: what the course does not have is not taken. Without a programme the
+/// number stays, so that the course typed back finds its programme again.
+void followCourse(const Control& place, const TakenProgramme& taken) {
   EHC.EDICION = CUR.EDICION;
   EHC.HABILIDAD = CHA.CHALLAVE.fetch() ? CHA.HABILIDAD.text() : "";
   const bool programmed = PCR.PCRLLAVE.fetch();
   place.enable(!programmed);
-  if (!programmed) {
-    EHC.CNSPCR.clear();  // The programme, if any, was the former course's.
-    return;
-  }
+  taken->clear();
+  if (!programmed) return;
   copyProgrammeData();
+  *taken = programmeOfRegistration();
   for (const Control& each : place.flattened()) each.settle();
 }
 
@@ -127,8 +132,9 @@ void startRegistration(const Person& person) {
 
 /// Answers whether the registration names no programme and has a made-up number in its place.
 /// A programme chosen in the form is kept: if it has gone since, the save refuses it.
-bool completeRegistration(const FullForm& form, const Person& person) {
-  const bool chosenHere = !EHC.CNSPCR.blank() && form.changedHere(EHC.CNSPCR);
+bool completeRegistration(const FullForm& form, const Person& person, const Record& taken) {
+  const bool chosenHere =
+      !EHC.CNSPCR.blank() && form.changedHere(EHC.CNSPCR) && taken == programmeOfRegistration();
   const bool madeUp = !chosenHere && !readProgrammeOrMakeUpNumber();
   if (EHC.EDICION.blank()) EHC.EDICION = CUR.EDICION;
   fillSnapshot(person.category);
@@ -153,9 +159,10 @@ void declareRegistration(FullForm& form, const Person& person, Controls groups =
               .tip("Categoria de Alumnos"),
           beside(std::move(groups)),
       });
+  const auto taken = std::make_shared<Record>();
   form.lookup(EHC.CURSO, "?CallLookup", CUR.CURLLAVE, CO4::BRWCUR)
       .prime(primeCourseList)
-      .then([place](Lookup::Outcome) { followCourse(place); });
+      .then([place, taken](Lookup::Outcome) { followCourse(place, taken); });
   form.lookup(EHC.INSTITUCION, "?CallLookup:2", ITT.ITTLLAVE, CO4::BRWITT);
   form.lookup(EHC.PROFESOR, "?CallLookup:3", PFE.PFELLAVE, CO4::BRWPFE);
   form.calendar(EHC.FECHAREAL, "?Button6");
@@ -163,15 +170,15 @@ void declareRegistration(FullForm& form, const Person& person, Controls groups =
   form.onInsert([person] { startRegistration(person); });
   form.onOpen([place] { place.enable(!PCR.PCRLLAVE.read(EHC.CURSO, EHC.CNSPCR)); });
   const auto madeUp = std::make_shared<bool>(false);
-  form.beforeSave([&form, person, madeUp] {
-    *madeUp = completeRegistration(form, person);
+  form.beforeSave([&form, person, madeUp, taken] {
+    *madeUp = completeRegistration(form, person, *taken);
     return true;
   });
   form.reference(EHC.CNSPCR, PCR, [madeUp] {
     const KeptRecord kept(PCR);
     return *madeUp || PCR.PCRLLAVE.read(EHC.CURSO, EHC.CNSPCR);
   });
-  dropAttendanceLeftBehind(form);
+  leaveBehindWhatWasTheFormers(form);
 }
 
 // What only an employee's registration has.

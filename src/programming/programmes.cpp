@@ -5,10 +5,10 @@
 #include "programming/programme_form.h"
 #include "skeleton/attendance.h"
 #include "skeleton/list.h"
+#include "skeleton/participant_limit.h"
 #include "skeleton/persons.h"
 #include "skeleton/programme_rows.h"
 #include "skeleton/set_work.h"
-#include "skeleton/system_variable.h"
 #include "tqco4/participants.h"
 #include "tqco4/programming.h"
 
@@ -156,24 +156,14 @@ Response editParticipant(ProgrammeLists& window, Request request) {
 
 // The participant limit.
 
-std::string participantLimitMode() {
-  return cut(
-      systemVariable("Tqco4:EHCCtlMax", "Controlar el Numero Maximo de Participantes", "N"), 4);
-}
-
-bool programmeIsFull() {
-  orStop([] { WDUM.passThrough("SELECT COUNT(*) FROM EHC  WHERE " + ofProgramme(EHC)); });
-  const std::int64_t enrolled = WDUM.next() ? wholeNumber(WDUM.VALOR) : 0;
-  return enrolled >= PCR.MAXPARTCPTES;
-}
-
-/// Mode "N" does not count. In a full programme "S" warns, "F" forbids, and any other says nothing.
 bool admitsAnotherParticipant(std::string_view mode) {
-  constexpr const char* kWarning = "Va ha exceder el Maximo de Participantes";
-  if (sameWord(mode, "N") || !programmeIsFull()) return true;
-  if (sameWord(mode, "S")) message(kWarning, "Verifique", Icon::Information);
-  if (!sameWord(mode, "F")) return true;
-  message(kWarning, "No se permite grabacion", Icon::Question);
+  if (!countsParticipants(mode)) return true;
+  bool full = PCR.MAXPARTCPTES <= 0;  // A count that fails is told, and counts none.
+  orStop([&] { full = programmeIsFull(); });
+  if (!full) return true;
+  if (sameWord(mode, "S")) message(kOverParticipantLimit, "Verifique", Icon::Information);
+  if (!forbidsOverLimit(mode)) return true;
+  message(kOverParticipantLimit, "No se permite grabacion", Icon::Question);
   return false;
 }
 

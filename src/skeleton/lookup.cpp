@@ -1,10 +1,54 @@
 #include "skeleton/lookup.h"
 
+#include <utility>
+
 namespace tq {
+
+bool FollowedFields::isAsRead() const {
+  return form_.request() == Request::Change && code_.table() == &form_.table() &&
+         asRead(code_) == code_.value();
+}
+
+Value FollowedFields::asRead(Field& field) const {
+  return form_.table().project(form_.received(), {&field}).front();
+}
+
+void FollowedFields::giveBackIfAsRead() {
+  givenBack_.clear();
+  if (!isAsRead()) return;
+  for (const auto& [field, left] : followed_) {
+    if (field->value() != left) continue;
+    field->set(asRead(*field));
+    givenBack_.push_back(field);
+  }
+  followed_.clear();
+}
+
+void FollowedFields::follow(const std::function<void()>& steps, bool chosen) {
+  const Fields& fields = form_.table().fields();
+  const Record before = form_.table().record();
+  steps();
+  for (std::size_t index = 0; index < fields.size(); ++index) {
+    Field* field = fields[index];
+    if (field == &code_ || field->value() == before[index]) continue;
+    std::erase_if(followed_, [field](const auto& each) { return each.first == field; });
+    followed_.emplace_back(field, field->value());
+  }
+  if (chosen || !isAsRead()) return;
+  // What followed from another code, and the steps would make otherwise, is as it was read.
+  for (Field* field : std::exchange(givenBack_, {})) {
+    field->set(asRead(*field));
+    std::erase_if(followed_, [field](const auto& each) { return each.first == field; });
+  }
+}
 
 Lookup::Lookup(
     FormWindow& form, const Control& entry, const Control& button, const Key& key, Procedure list)
-    : form_(form), entry_(entry), key_(key), list_(std::move(list)) {
+    : form_(form),
+      entry_(entry),
+      key_(key),
+      list_(std::move(list)),
+      followed_(form, *entry.field()) {
   entry.check([this] { return check(); });
   button.serves(entry).onPress([this] {
     const Before before = remember();
@@ -57,6 +101,7 @@ void Lookup::primeKey() const {
 // A blank code names nothing, even where a row has a blank key: a required one has to be chosen.
 bool Lookup::check() const {
   const Before before = remember();
+  followed_.giveBackIfAsRead();
   primeKey();
   bool accepted = false;
   if (entry_.field()->blank()) {
@@ -73,6 +118,7 @@ bool Lookup::check() const {
 /// been typed over.
 bool Lookup::settleUnchosen() const {
   if (!entry_.node().lastGood) return false;
+  followed_.giveBackIfAsRead();
   primeKey();
   if (entry_.field()->blank()) return !entry_.isRequired() && finish(Outcome::Blank);
   return key_.fetch() && finish(Outcome::Found);
@@ -93,7 +139,12 @@ bool Lookup::choose() const {
 
 bool Lookup::finish(Outcome outcome) const {
   const Value code = entry_.field()->value();
-  if (then_) then_(outcome);
+  // A row chosen in the list is the user's choice, even under the code that was read.
+  followed_.follow(
+      [&] {
+        if (then_) then_(outcome);
+      },
+      outcome == Outcome::Chosen);
   holdsCode_ = entry_.field()->value() == code;
   return true;
 }

@@ -4,11 +4,35 @@
 
 namespace tq {
 
+/// The fields of a form's record that follow from a code. Typed back to what was read, the code
+/// gives them back as they were read, unless the user has typed over them since.
+class FollowedFields {
+ public:
+  FollowedFields(const FormWindow& form, Field& code) : form_(form), code_(code) {}
+
+  /// Before the code is looked for, so that the search starts from what was read.
+  void giveBackIfAsRead();
+  /// Runs the steps that follow the code, and notes which fields they changed. Unless the user
+  /// chose the row, what was given back stays as it was read.
+  void follow(const std::function<void()>& steps, bool chosen);
+
+ private:
+  bool isAsRead() const;
+  Value asRead(Field& field) const;
+
+  const FormWindow& form_;
+  Field& code_;
+  /// With what the steps left there.
+  std::vector<std::pair<Field*, Value>> followed_;
+  Fields givenBack_;
+};
+
 /// Ties a code field to the table in which it must exist. A typed code that is not there opens a
 /// selection list, and so does the "..." button; the field is refused until it holds a good code.
 ///
 /// The fields that the steps fill besides the code follow a new code only. While the code stays
-/// as it was, those that the user's rights keep from being edited keep their values.
+/// as it was, those that the user's rights keep from being edited keep their values; and typed back
+/// to what was read, it gives back what followed from it.
 class Lookup {
  public:
   enum class Outcome {
@@ -57,6 +81,7 @@ class Lookup {
   /// False once the step that follows the lookup has put something else than the code in the
   /// field, as a description in place of its code.
   mutable bool holdsCode_ = true;
+  mutable FollowedFields followed_;
 };
 
 }  // namespace tq

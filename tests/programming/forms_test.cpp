@@ -87,6 +87,24 @@ TEST_F(ProgrammeForms, BothShowTheirOwnCourseAndTeacherAndRefuseAnEarlyEnd) {
   }
 }
 
+TEST_F(ProgrammeForms, TheCourseListsFormTakesTheCourseThatItsCallerPrimed) {
+  user.open(
+      [] {
+        CUR.CURLLAVE.read("O'BRIEN");
+        PCR.clear();
+        PCR.CURSO = "O'BRIEN";
+        CO4::FRMPCRCUR();
+      },
+      Request::Insert);
+  EXPECT_EQ(user.value("?PCR:CURSO"), "O'BRIEN");
+  EXPECT_EQ(user.value("?CUR:DESCRIPCION"), "Ventas");
+  const std::string number = user.value("?PCR:CNSPCR");
+  user.press("?OK");
+  EXPECT_FALSE(user.isOpen());
+  EXPECT_EQ(
+      query("SELECT CURSO, ESTADO FROM PCR WHERE CNSPCR = '" + number + "'"), Lines{"O'BRIEN|A"});
+}
+
 TEST_F(ProgrammeForms, AnyStateButClosedShowsAsOpenAndABlankTableHidesItsButton) {
   setVariable("PCR:DIRIGIDAA", " ");
   for (const auto& [state, entry] : {std::pair("'c'", 0), std::pair("''", 1)}) {

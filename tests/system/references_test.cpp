@@ -384,6 +384,148 @@ TEST_F(References, ACodeLeftByACancelledListIsTakenBeforeWhatFollowsIsTyped) {
       Lines{"C|N"});
 }
 
+// A course typed away and back keeps the enrolment in its programme, with its competency, marks
+// and grade, and asks nothing; a beneficiary's document, its family; an institution, the city.
+TEST_F(References, ACodeTypedBackGivesBackWhatFollowedFromIt) {
+  execute(
+      "UPDATE EHC SET HABILIDAD = 'N', CALIFICACION = 95; UPDATE PCR SET INSTITUCION = 'I';"
+      "UPDATE EHC SET CATEGORIAAL = 'Beneficiarios', TIPOMATRICULA = 'General', EMPLEADO = 'E1', "
+      "GRP_FML = '01' WHERE DOCTO_IDENT = 'D2';"
+      "INSERT INTO EHCU VALUES ('C', '1', 'D2', '00002', '20240401', '1');"
+      "INSERT INTO SOL (DOCTO_IDENT) VALUES ('D2');"
+      "INSERT INTO ITT VALUES ('I2', 'Otra', 'BOG');"
+      "INSERT INTO DEE (EMPLEADO, GRP_FML, DOCTO_IDENT) VALUES ('E1', '01', 'D2'), ('E2', '02', "
+      "'D5')");
+  const auto enrolment = [](const char* document, const Procedure& form) {
+    return [=] {
+      EMP.EMPLLAVE.read("E1");
+      SOL.SOLLLAVE.read("D2");
+      EHC.EHCLLAVE.read("C", "1", document);
+      form();
+    };
+  };
+  const auto away = [](const char* entry, const char* other) {
+    return [=](ScriptedUser& user) { user.enter(entry, other); };
+  };
+  const auto awayAndNotSaved = [this](ScriptedUser& user) {
+    user.enter("?EHC:CURSO", "LIBRE");
+    const Faults refused(database.location(), "UPDATE EHC");
+    user.press("?OK");
+    EXPECT_THAT(user.answer(), HasSubstr("Asistencia a Cursos - Borra ?"));
+    EXPECT_THAT(user.answer(), HasSubstr("No se guardó"));
+  };
+  const char* const enrolments =
+      "SELECT CURSO, CNSPCR, DOCTO_IDENT, HABILIDAD, CALIFICACION FROM EHC ORDER BY 3";
+  const Lines asStored{"C|1|D1|N|95", "C|1|D2|N|95"};
+  const struct {
+    const char* name;
+    Procedure form;
+    std::function<void(ScriptedUser&)> typeAway;
+    const char* entry;
+    const char* typedBack;
+    const char* stored;
+    Lines rows;
+  } cases[] = {
+      {"employee", enrolment("D1", CO4::FRMEHC), away("?EHC:CURSO", "LIBRE"), "?EHC:CURSO", "C",
+          enrolments, asStored},
+      {"employee, not saved", enrolment("D1", CO4::FRMEHC), awayAndNotSaved, "?EHC:CURSO", "C",
+          enrolments, asStored},
+      {"applicant", enrolment("D2", TQCO4::FRMEHCS), away("?EHC:CURSO", "LIBRE"), "?EHC:CURSO", "C",
+          enrolments, asStored},
+      {"beneficiary", enrolment("D2", TQCO4::FRMEHC),
+          [](ScriptedUser& user) {
+            user.press("?Button4");
+            user.click("?BROWSE:1", "D5");
+            user.press("?Select");
+          },
+          "?EHC:DOCTO_IDENT", "D2", "SELECT DOCTO_IDENT, EMPLEADO, GRP_FML FROM EHC ORDER BY 1",
+          {"D1||", "D2|E1|01"}},
+      {"programme",
+          [] {
+            PCR.PCRLLAVE.read("C", "1");
+            TQCO4::FRMPCR();
+          },
+          away("?PCR:INSTITUCION", "I2"), "?PCR:INSTITUCION", "I",
+          "SELECT INSTITUCION, CIUDAD FROM PCR", {"I|"}},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.name);
+    user.open(each.form, Request::Change);
+    each.typeAway(user);
+    user.enter(each.entry, each.typedBack);
+    user.press("?OK");
+    EXPECT_FALSE(user.isOpen()) << user.front();
+    user.quit();
+    EXPECT_EQ(query(each.stored), each.rows);
+    EXPECT_EQ(query("SELECT DOCTO_IDENT, CNSHCU, ASISTIO FROM EHCU ORDER BY 1"),
+        (Lines{"D1|00002|1", "D2|00002|1"}));
+  }
+}
+
+// A grade belongs to its person in its programme: another person, or another programme, starts
+// without it, unless one is typed there; the person or the course typed back brings it back.
+TEST_F(References, AnotherPersonOrProgrammeStartsWithoutTheFormersGrade) {
+  execute("INSERT INTO SOL (DOCTO_IDENT) VALUES ('D2')");
+  const auto participant = [] {
+    PCR.PCRLLAVE.read("C", "1");
+    EHC.EHCLLAVE.read("C", "1", "D1");
+    TQCO4::FRMEHC();
+  };
+  const auto registration = [](const char* document, const Procedure& form) {
+    return [=] {
+      EMP.EMPLLAVE.read("E1");
+      SOL.SOLLLAVE.read("D2");
+      EHC.EHCLLAVE.read("C", "1", document);
+      form();
+    };
+  };
+  const auto typing = [](std::vector<std::pair<std::string, std::string>> entries) {
+    return [=](ScriptedUser& user) {
+      for (const auto& [entry, value] : entries) user.enter(entry, value);
+    };
+  };
+  const struct {
+    const char* name;
+    Procedure form;
+    std::function<void(ScriptedUser&)> edit;
+    bool asked;
+    Lines stored;
+  } cases[] = {
+      {"another participant", participant, typing({{"?EHC:DOCTO_IDENT", "D3"}}), true,
+          {"C|1|D2|95", "C|1|D3|0"}},
+      {"the participant typed back", participant,
+          typing({{"?EHC:DOCTO_IDENT", "D3"}, {"?EHC:DOCTO_IDENT", "D1"}}), false,
+          {"C|1|D1|95", "C|1|D2|95"}},
+      {"an employee in another course", registration("D1", CO4::FRMEHC),
+          typing({{"?EHC:CURSO", "LIBRE"}}), true, {"C|1|D2|95", "LIBRE|M|D1|0"}},
+      {"with a grade of its own", registration("D1", CO4::FRMEHC),
+          typing({{"?EHC:CURSO", "LIBRE"}, {"?EHC:CALIFICACION", "80"}}), true,
+          {"C|1|D2|95", "LIBRE|M|D1|80"}},
+      {"an applicant in another course", registration("D2", TQCO4::FRMEHCS),
+          typing({{"?EHC:CURSO", "LIBRE"}}), false, {"C|1|D1|95", "LIBRE|M|D2|0"}},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.name);
+    execute(
+        "DELETE FROM EHCU; DELETE FROM EHC;"
+        "INSERT INTO EHC (CURSO, CNSPCR, DOCTO_IDENT, CATEGORIAAL, TIPOMATRICULA, EMPLEADO, "
+        "CALIFICACION) VALUES ('C', '1', 'D1', 'Empleados', 'General', 'E1', 95),"
+        "  ('C', '1', 'D2', 'Solicitantes', 'General', '', 95);"
+        "INSERT INTO EHCU VALUES ('C', '1', 'D1', '00002', '20240401', '1')");
+    user.open(each.form, Request::Change);
+    each.edit(user);
+    user.press("?OK");
+    if (each.asked) {
+      EXPECT_THAT(user.answer(), HasSubstr("Asistencia a Cursos - Borra ?"));
+    }
+    EXPECT_FALSE(user.isOpen()) << user.front();
+    user.quit();
+    EXPECT_EQ(query("SELECT CURSO, substr(CNSPCR, 1, 1), DOCTO_IDENT, CALIFICACION FROM EHC "
+                    "ORDER BY 1, 3"),
+        each.stored);
+  }
+}
+
 TEST_F(References, AFailedSaveLeavesTheRecordAsTypedAndANewOneStartsClear) {
   execute("UPDATE PCR SET CURSO = 'OTRO'; UPDATE EHC SET APELLIDO = 'Otro', CALIFICACION = 90");
   // The last row read is somebody else's.
@@ -452,15 +594,18 @@ TEST_F(References, AFormRefusesWhatLacksItsParentItsDayOrItsDaysInOrder) {
       form();
     };
   };
-  const auto withoutCourse = [] {
-    CUR.clear();
-    PCR.clear();
-    TQCO4::FRMPCR();
+  const auto withoutCourse = [](const Procedure& form) {
+    return [form] {
+      CUR.clear();
+      PCR.clear();
+      form();
+    };
   };
   const struct {
     Procedure form;
     const char* missing;
-  } cases[] = {{withoutCourse, "Curso"}, {onProgramme(CO4::FRMHCU), "Dia"}};
+  } cases[] = {{withoutCourse(TQCO4::FRMPCR), "Curso"}, {withoutCourse(CO4::FRMPCRCUR), "Curso"},
+      {onProgramme(CO4::FRMHCU), "Dia"}};
   for (const auto& each : cases) {
     user.open(each.form, Request::Insert);
     user.press("?OK");

@@ -71,6 +71,41 @@ TEST_F(Workstations, DeletingAParentUnderAnOpenFormLeavesNoOrphan) {
   EXPECT_THAT(query("SELECT * FROM AUL"), IsEmpty());
 }
 
+// The programme window counts when the form opens; a hard limit is counted again when it saves.
+TEST_F(Workstations, AHardParticipantLimitHoldsWhenAnotherTakesTheLastPlace) {
+  execute(
+      "UPDATE PCR SET MAXPARTCPTES = 3;"
+      "INSERT INTO EMP (EMPLEADO, DOCTO_IDENT) VALUES ('E3', 'D3'), ('E4', 'D4')");
+  const struct {
+    const char* mode;
+    std::string refusal;
+    Lines enrolled;
+  } cases[] = {
+      {"F", "No se permite grabacion: Va ha exceder el Maximo de Participantes",
+          {"D1", "D2", "D3"}},
+      {"S", "", {"D1", "D2", "D3", "D4"}},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.mode);
+    setVariable("Tqco4:EHCCtlMax", each.mode);
+    execute("DELETE FROM EHC WHERE DOCTO_IDENT IN ('D3', 'D4')");
+    user.open(TQCO4::BRWPCR);
+    user.press("?Insert:4");
+    user.enter("?EHC:DOCTO_IDENT", "D4");
+    EXPECT_EQ(start("enrol-participant").get(), "");
+    user.press("?OK");
+    if (!each.refusal.empty()) {
+      EXPECT_EQ(user.answer(), each.refusal);
+      EXPECT_EQ(user.value("?EHC:DOCTO_IDENT"), "D4");
+      user.press("?Cancel");
+    }
+    while (user.isOpen() && user.window().isMessage) user.answer();
+    EXPECT_EQ(user.front(), "Tqco4:BrwPCR");
+    user.quit();
+    EXPECT_EQ(query("SELECT DOCTO_IDENT FROM EHC ORDER BY 1"), each.enrolled);
+  }
+}
+
 TEST_F(Workstations, AnOrdinaryRoleWorksButCannotTouchRightsOrTheAudit) {
   if (dialectUnderTest != sql::Dialect::Postgres) GTEST_SKIP() << "SQLite has no roles";
   execute(contentsOf(TQCO4_SOURCE_DIR "/deploy/grants.sql"));

@@ -58,13 +58,23 @@ void deleteInstitution(test::ScriptedUser& user) {
   agreeToEverything(user);
 }
 
+/// Enrols the employee whose document is D3 in the programme.
+void enrolParticipant(test::ScriptedUser& user) {
+  user.open(TQCO4::BRWPCR);
+  user.press("?Insert:4");
+  user.enter("?EHC:DOCTO_IDENT", "D3");
+  user.press("?OK");
+  agreeToEverything(user);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   const std::map<std::string, std::pair<void (*)(test::ScriptedUser&), int>> tasks{
       {"regenerate", {regenerate, 1}}, {"regenerate-10-times", {regenerate, 10}},
-      {"raise-weight-25-times", {raiseWeight, 25}}, {"delete-institution", {deleteInstitution, 1}}};
+      {"raise-weight-25-times", {raiseWeight, 25}}, {"delete-institution", {deleteInstitution, 1}},
+      {"enrol-participant", {enrolParticipant, 1}}};
   openDatabase(arguments.at(0));
   signIn();
 

@@ -74,6 +74,13 @@ void FormWindow::tab(std::string title, Controls controls) {
   layout(std::move(parts));
 }
 
+void FormWindow::takeFromCaller(FieldList fields) {
+  for (Field* field : fieldsOf(fields)) {
+    if (std::find(callerPrimed_.begin(), callerPrimed_.end(), field) == callerPrimed_.end())
+      callerPrimed_.push_back(field);
+  }
+}
+
 void FormWindow::describe(const Key& key, FieldList codes) {
   describe([&key, fields = fieldsOf(codes)] { readDescribed(key, valuesOf(fields)); });
 }
@@ -141,13 +148,24 @@ bool FormWindow::write() {
   for (const auto& step : beforeSave_) {
     if (!step()) return false;
   }
+  const std::optional<Refusal> refusal = writeInTransaction();
+  if (!refusal) return true;
+  // The transaction is over: none waits for the user.
+  message(refusal->text, refusal->caption, refusal->icon);
+  return false;
+}
+
+std::optional<FormWindow::Refusal> FormWindow::writeInTransaction() {
   sql::Transaction transaction;
   checkReferences();
+  for (const auto& step : refusals_) {
+    if (std::optional<Refusal> refusal = step()) return refusal;
+  }
   request() == Request::Insert ? table_.insert() : table_.update(received_);
   written();
   for (const auto& step : withTheWrite_) step();
   transaction.commit();
-  return true;
+  return std::nullopt;
 }
 
 bool FormWindow::changedHere(const Field& field) const {

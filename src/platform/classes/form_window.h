@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/classes/window.h"
+#include "platform/runtime/message.h"
 
 namespace tq {
 
@@ -54,10 +55,23 @@ class FormWindow : public Window {
   /// Cancel asks before it discards a changed record.
   void confirmCancel() { confirmsCancel_ = true; }
 
+  /// On insert, these fields keep what the caller set in the record, as a list's range would.
+  void takeFromCaller(FieldList fields);
   /// Gives a new record its defaults. The caller has cleared it and set its range fields.
   void onInsert(std::function<void()> step) { priming_.push_back(std::move(step)); }
   /// Runs before an insert or a change is written. Answering false keeps the form open.
   void beforeSave(std::function<bool()> step) { beforeSave_.push_back(std::move(step)); }
+  /// What a save that its own transaction refused tells the user.
+  struct Refusal {
+    std::string text;
+    std::string caption;
+    Icon icon;
+  };
+  /// Runs in the transaction that writes an insert or a change, before the write, to see the rows
+  /// as they are now. A refusal undoes the save; the form shows it and stays open as typed.
+  void refuseWithin(std::function<std::optional<Refusal>()> step) {
+    refusals_.push_back(std::move(step));
+  }
   /// Runs once an insert or a change has been written.
   void afterSave(std::function<void()> step) { afterSave_.push_back(std::move(step)); }
   /// Runs in the transaction of an insert, a change or a delete, once the record is written. What
@@ -101,6 +115,7 @@ class FormWindow : public Window {
   bool edits() const { return request() == Request::Insert || request() == Request::Change; }
   void complete();
   bool write();
+  std::optional<Refusal> writeInTransaction();
   bool remove();
   void recallHistory();
   void checkReferences() const;
@@ -124,6 +139,7 @@ class FormWindow : public Window {
   std::vector<std::function<void()>> descriptions_;
   std::vector<std::function<void()>> priming_;
   std::vector<std::function<bool()>> beforeSave_;
+  std::vector<std::function<std::optional<Refusal>()>> refusals_;
   std::vector<std::function<void()>> afterSave_;
   std::vector<std::function<void()>> withTheWrite_;
 };

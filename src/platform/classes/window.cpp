@@ -292,7 +292,8 @@ bool Window::acceptAll() {
     return control.isRequired() && control.isAvailable() && control.field()->blank();
   });
   if (missing == all.end()) return true;
-  focus(*missing);
+  // A value that the caller gave, and the user cannot type, leaves the cursor where it is.
+  if (missing->kind() >= Kind::Entry) focus(*missing);
   notice_ = "Falta un dato obligatorio: " + titleOf(*missing);
   return false;
 }
