@@ -6,6 +6,7 @@
 #include <iostream>
 #include <optional>
 
+#include "desktop/file_dialogs.h"
 #include "desktop/theme.h"
 #include "host/main_window.h"
 #include "host/sample_data.h"
@@ -129,6 +130,7 @@ int showWindows(const Options& options, const std::string& location, char* progr
   const QApplication application(argumentCount, &programName);
   qInstallMessageHandler(nullptr);
   desktop::applyTheme();
+  desktop::listFilesByName();
   TQCO4::INIT(nullptr, nullptr);
   {
     host::MainWindow window(KVX::USUARIO, userIsKnown, sql::describe(location));

@@ -5,6 +5,8 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
@@ -16,7 +18,12 @@
 #include <QTest>
 #include <QTimer>
 
+#include <sys/stat.h>
+
+#include <array>
+#include <fstream>
 #include <map>
+#include <sstream>
 
 #include "desktop/theme.h"
 #include "host/main_window.h"
@@ -27,6 +34,7 @@
 #include "support/files.h"
 #include "support/fixtures.h"
 #include "support/offscreen.h"
+#include "support/program.h"
 
 namespace tq::test {
 namespace {
@@ -538,6 +546,111 @@ TEST_F(Desktop, AFileDialogBlocksOnlyItsCallerAndEndsWithIt) {
   choosing.reset();
   EXPECT_EQ(chosen, std::nullopt);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+/// The locks that this process holds on a file, read without opening the file: closing a descriptor
+/// of it would drop them all.
+Lines locksOn(const std::string& path) {
+  struct stat file {};
+  if (stat(path.c_str(), &file) != 0) return {"no file"};
+  const std::string inode = ":" + std::to_string(file.st_ino);
+  std::ifstream table("/proc/locks");
+  Lines held;
+  // Such as "1: POSIX  ADVISORY  READ 2811 fe:00:10953048 128 128".
+  for (std::string line; std::getline(table, line);) {
+    std::istringstream words(line);
+    std::array<std::string, 8> word;
+    for (std::string& each : word) words >> each;
+    if (word[4] == std::to_string(getpid()) && word[5].ends_with(inode))
+      held.push_back(word[1] + " " + word[3] + " " + word[6] + "-" + word[7]);
+  }
+  std::sort(held.begin(), held.end());
+  return held;
+}
+
+/// Brings a file dialog or the print dialog to a folder, as a user would; false if it is there.
+bool bringTo(QDialog& dialog, const QString& folder) {
+  auto* files = qobject_cast<QFileDialog*>(&dialog);
+  if (files != nullptr && files->directory() != QDir(folder)) {
+    files->setDirectory(folder);
+    return true;
+  }
+  auto* output = dialog.findChild<QLineEdit*>("filename");  // The print dialog's output file.
+  if (output == nullptr || output->text().startsWith(folder + "/t")) return false;
+  auto* printers = dialog.findChild<QComboBox*>("printers");
+  printers->setCurrentIndex(printers->count() - 1);
+  output->setText(folder + "/");
+  QTest::keyClicks(output, "t");  // Its completion lists the folder.
+  return true;
+}
+
+/// Whether the dialog shows the database and its two files.
+bool hasListed(const QDialog& dialog, const QString& folder) {
+  const auto models = dialog.findChildren<QFileSystemModel*>();
+  return std::any_of(models.begin(), models.end(), [&](const QFileSystemModel* model) {
+    const QModelIndex shown = model->index(folder);
+    return shown.isValid() && model->rowCount(shown) >= 3;
+  });
+}
+
+TEST_F(Desktop, NoDialogOnTheDatabasesFolderTakesItsLocksSoABackupLeavesItSaving) {
+  if (dialectUnderTest != sql::Dialect::Sqlite) GTEST_SKIP() << "A server keeps its own files.";
+  const std::string file = database.location();
+  const QString folder = QFileInfo(desktop::qt(file)).path();
+  const auto locks = [&] { return std::pair{locksOn(file), locksOn(file + "-shm")}; };
+  EXPECT_EQ(query("SELECT count(*) FROM HABT"), Lines{"2"});
+  const auto held = locks();
+  ASSERT_FALSE(held.first.empty() || held.second.empty());
+
+  // Each dialog is left once it has listed the folder. The print dialog lists it twice: to complete
+  // the name of its output file, and in its own file dialog.
+  std::vector<std::string> listed;
+  bool browsed = false;
+  QTimer dialogUser;
+  QObject::connect(&dialogUser, &QTimer::timeout, [&] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr || bringTo(*dialog, folder) || !hasListed(*dialog, folder)) return;
+    QTest::qWait(100);  // Long enough to draw what was listed.
+    listed.emplace_back(dialog->metaObject()->className());
+    EXPECT_EQ(locks(), held) << listed.back();
+    auto* browse = dialog->findChild<QAbstractButton*>("fileBrowser");
+    if (browse != nullptr && !std::exchange(browsed, true)) {
+      QTimer::singleShot(0, browse, &QAbstractButton::click);
+    } else {
+      dialog->reject();
+    }
+  });
+  dialogUser.start(10);
+
+  const std::string place = folder.toStdString();
+  const std::vector<Procedure> showingTheFolder{
+      [] {
+        currentDisplay().chooseFile({{"Todos", "*.*"}});
+      },
+      [&] {
+        currentDisplay().chooseFileToSave(place + "/lista", {"Todos", "*"});
+      },
+      [] { currentDisplay().print("<p>Lista</p>"); },
+  };
+  for (const Procedure& showsTheFolder : showingTheFolder) {
+    bool finished = false;
+    const desktop::WindowThread shows(showsTheFolder, {[&] { finished = true; }, [] {}});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return finished; }, 60000));
+  }
+  EXPECT_THAT(listed, testing::ElementsAre("QFileDialog", "QFileDialog", "QPrintDialog",
+                          "QFileDialog", "QPrintDialog"));
+
+  // The backup finds the program still there, and leaves it the files that it writes into.
+  const std::string copy = place + "/copia.db";
+  const Outcome backup = shell("sqlite3 " + shellWord(file) + " " + shellWord(".backup " + copy));
+  ASSERT_EQ(backup.status, 0) << backup.output;
+  EXPECT_EQ(locks(), held);
+  execute("UPDATE HABT SET PONDERADOR = 30 WHERE TIPOCOMP = 'DIR'");
+  for (const auto& [reader, weight] : {std::pair{file, "30.0\n"}, {copy, "25.0\n"}}) {
+    const Outcome read = shell("sqlite3 " + shellWord(reader) + " " +
+                               shellWord("SELECT PONDERADOR FROM HABT WHERE TIPOCOMP = 'DIR'"));
+    EXPECT_EQ(read.output, weight) << reader;
+  }
 }
 
 TEST_F(Desktop, ClosingTheProgramAsksBeforeTypedWorkIsLost) {

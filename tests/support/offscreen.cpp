@@ -2,6 +2,7 @@
 
 #include <cerrno>
 
+#include "desktop/file_dialogs.h"
 #include "desktop/theme.h"
 
 namespace tq::test {
@@ -14,6 +15,7 @@ Offscreen::Offscreen() : programName_(program_invocation_name) {
   application_.emplace(argumentCount_, &programName_);
   unsetenv("QT_QPA_PLATFORM");
   desktop::applyTheme();
+  desktop::listFilesByName();
 }
 
 }  // namespace tq::test
