@@ -134,6 +134,15 @@ std::string definitionOf(const Table& table, sql::Dialect dialect) {
   for (const FilterIndex* filter : table.filterIndexes()) {
     index("INDEX", filter->name, "(" + filter->terms + ")");
   }
+  // Not counted as covering a relation: its terms are sort expressions, not the bare columns that
+  // a relation's statements test.
+  for (const OrderIndex* order : table.orderIndexes()) {
+    Fields terms = order->fields;
+    for (Field* field : table.uniqueKey().components()) {
+      if (std::find(terms.begin(), terms.end(), field) == terms.end()) terms.push_back(field);
+    }
+    index("INDEX", order->name, termsOf(terms));
+  }
   return "CREATE TABLE " + name + " (\n  " + join(members, ",\n  ") + "\n);\n" + indexes;
 }
 
