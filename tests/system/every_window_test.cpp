@@ -260,7 +260,8 @@ int equalitiesOf(const std::string& query) {
   if (where == std::string::npos) return 0;
   std::string conditions;
   int depth = 0;
-  for (std::size_t at = where; at < query.rfind(" ORDER BY "); ++at) {
+  const std::size_t end = query.rfind(" ORDER BY ");
+  for (std::size_t at = where; at < end; ++at) {
     if (query.compare(at, 7, "(SELECT") == 0 || (depth > 0 && query[at] == '(')) ++depth;
     if (depth == 0) conditions += query[at];
     if (depth > 0 && query[at] == ')') --depth;
