@@ -5,7 +5,10 @@
 
 #include "desktop/window_view.h"
 #include "host/sample_data.h"
+#include "platform/qidu0/qidu0.h"
 #include "platform/runtime/text.h"
+#include "platform/tqco2/tqco2.h"
+#include "platform/tqcomun/tqcomun.h"
 #include "support/fixtures.h"
 #include "support/offscreen.h"
 #include "support/program.h"
@@ -278,9 +281,15 @@ int equalitiesOf(const std::string& query) {
 // gives their order, or at least sorts no more than the rows of one range.
 TEST_F(EveryWindow, StepsThroughEveryListOrderBySeekingAnIndex) {
   if (dialectUnderTest != sql::Dialect::Sqlite) GTEST_SKIP() << "read from SQLite's plans";
-  for (const Exported& window : kWindows) {
-    if (window.isForm()) continue;
-    for (const std::string& query : listQueries(user, database.location(), [&] { open(window); })) {
+  std::vector<Exported> lists = {{"COMUN:BRWCIU", COMUN::BRWCIU}, {"COMUN:BRWMTD", COMUN::BRWMTD},
+      {"QIDU0:SLCDTS", QIDU0::SLCDTS}, {"QIDU0:SLCDTX", QIDU0::SLCDTX},
+      {"CO2:SLCEMP", CO2::SLCEMP}};
+  std::copy_if(std::begin(kWindows), std::end(kWindows), std::back_inserter(lists),
+      [](const Exported& window) { return !window.isForm(); });
+  for (const Exported& window : lists) {
+    const Lines queries = listQueries(user, database.location(), [&] { open(window); });
+    EXPECT_THAT(queries, testing::Not(IsEmpty())) << window.name;
+    for (const std::string& query : queries) {
       std::string step;
       bool sorts = false;
       sql::connection().runText("EXPLAIN QUERY PLAN " + query, [&](const sql::Row& row) {
