@@ -6,6 +6,7 @@
 #include "support/program.h"
 #include "targets.h"
 #include "tqco4/catalogue.h"
+#include "tqco4/evaluation.h"
 
 namespace tq::bench {
 namespace {
@@ -27,6 +28,21 @@ void addCompetencies(int count) {
         "Técnica número " + std::to_string(number % 10), "TECNICA"});
   }
   HAB.add(rows);
+}
+
+/// Topics for course evaluation, and as many more for programmes as `others`, added later; their
+/// codes and descriptions interleave.
+void addTopics(int forCourses, int others) {
+  const int count = forCourses + others;
+  for (const bool courses : {true, false}) {
+    std::vector<Record> rows;
+    for (int number = 0; number < count; ++number) {
+      if ((number % (count / forCourses) == 0) != courses) continue;
+      rows.push_back({zeroFilled(number, 8), "Tópico de evaluación " + codeOf(number), "01", "J",
+          courses ? "C" : "P", 1.0});
+    }
+    CEVO.add(rows);
+  }
 }
 
 double megabytesInUse() {
@@ -88,6 +104,41 @@ const Targets list("list", [](sql::Dialect dialect, const Report& report) {
     report(name + "locator", sites.ratio(locate, home), 1.5);
     report(name + "End", sites.ratio([](ScriptedUser& user) { user.key(key::End); }, home), 1.5);
   }
+
+  sites.onBoth([](ScriptedUser& user) { user.choose("?CURRENTTAB", "Por Competencia"); });
+  const auto byType = [](ScriptedUser& user) { user.clickHeader("?BROWSE:1", "Tipo"); };
+  const auto unsorted = [](ScriptedUser& user) {
+    user.clickHeader("?BROWSE:1", "Tipo", key::Shift + key::MouseLeft);
+  };
+  report("list of 1M / 1k rows by type: header sort", sites.ratio(byType, unsorted), 1.5);
+  sites.onBoth(byType);
+  report("list of 1M / 1k rows by type: End",
+      sites.ratio([](ScriptedUser& user) { user.key(key::End); }, home), 1.5);
+});
+
+// The topics of one kind among 100 times as many of the other.
+const Targets topics("topics", [](sql::Dialect dialect, const Report& report) {
+  LargeAndSmall sites(
+      dialect, [] { addTopics(1'000, 100'000); }, [] { addTopics(1'000, 0); });
+  const auto byCode = [](ScriptedUser& user) { user.choose("?CURRENTTAB", "Por Topico"); };
+  const auto byDescription = [](ScriptedUser& user) {
+    user.choose("?CURRENTTAB", "Por Descripcion");
+  };
+  const auto end = [](ScriptedUser& user) {
+    user.focus("?BROWSE:1");
+    user.key(key::End);
+  };
+  const auto home = [](ScriptedUser& user) {
+    user.focus("?BROWSE:1");
+    user.key(key::Home);
+  };
+
+  sites.onBoth([](ScriptedUser& user) { user.open(TQCO4::SLCCEVOC); });
+  const std::string name = "1k of 101k / 1k topics by description: ";
+  report(name + "tab", sites.ratio(byDescription, byCode), 1.5);
+  sites.onBoth(byDescription);
+  report(name + "End", sites.ratio(end, home), 1.5);
+  report(name + "Home", sites.ratio(home, end), 1.5);
 });
 
 const Targets program("program", [](sql::Dialect dialect, const Report& report) {

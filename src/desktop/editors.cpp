@@ -13,6 +13,7 @@
 #include <QToolButton>
 
 #include "desktop/theme.h"
+#include "platform/runtime/date.h"
 
 namespace tq::desktop {
 namespace {
@@ -163,7 +164,8 @@ Editor calendarEditor(const ControlState& control, const Send& send) {
   calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
   calendar->setFirstDayOfWeek(Qt::Monday);
   calendar->setMinimumSize(340, 240);
-  calendar->setMinimumDate(QDate(1800, 1, 1));
+  calendar->setDateRange(QDate(kFirstDate.year, kFirstDate.month, kFirstDate.day),
+      QDate(kLastDate.year, kLastDate.month, kLastDate.day));
   calendar->findChild<QToolButton*>("qt_calendar_prevmonth")->setText("‹");
   calendar->findChild<QToolButton*>("qt_calendar_nextmonth")->setText("›");
   for (auto* button : calendar->findChildren<QToolButton*>())

@@ -28,7 +28,7 @@ void proposeNextClass() {
   if (tooMany) message("Excede nro de Dias", "Revise fechaIncial y Final", Icon::Question);
   if (highest == 0) return primeClass(PCR.CURSO, kFirstClassNumber, PCR.FECHAINI);
   const Day lastDay = std::max<Day>(PCR.FECHAINI, PCR.FECHAFINAL);
-  primeClass(PCR.CURSO, highest + kClassNumberStep, tooMany ? lastDay : latest + 1);
+  primeClass(PCR.CURSO, highest + kClassNumberStep, tooMany ? lastDay : daysLater(latest, 1));
 }
 
 /// The blanked day stays refused, so it cannot be saved.

@@ -75,6 +75,33 @@ TEST_F(Tables, StoreBlanksAsEmptyTextAndNullDatesAndReadNullsAsBlank) {
   EXPECT_NO_THROW(PGC.update(written));
 }
 
+// Either database would keep some of these, or refuse them in words of its own.
+TEST_F(Tables, StoreOnlyTheDatesThatThePicturesShow) {
+  const Day first = *dayNumber(kFirstDate);
+  const Day last = *dayNumber(kLastDate);
+  PGC.clear();
+  PGC.PRESUPUESTO = "P";
+  PGC.FECHAINI = first;
+  PGC.FECHAFINAL = last;
+  PGC.insert();
+  const Record asRead = read(PGC, "P");
+  EXPECT_EQ(query("SELECT FECHAINI, FECHAFINAL FROM PGC"), Lines{"18000101|99991231"});
+
+  for (const Day day : {first - 1, last + 1}) {
+    SCOPED_TRACE(day);
+    PGC.FECHAFINAL = day;
+    EXPECT_THAT([&] { PGC.update(asRead); }, FailsWith(Fault::DateOutOfRange));
+    PGC.PRESUPUESTO = "Q";
+    EXPECT_THAT([&] { PGC.insert(); }, FailsWith(Fault::DateOutOfRange));
+    EXPECT_THAT([&] { PGC.add({PGC.record()}); }, FailsWith(Fault::DateOutOfRange));
+    PGC.restore(asRead);
+  }
+  EXPECT_EQ(
+      query("SELECT PRESUPUESTO, FECHAINI, FECHAFINAL FROM PGC"), Lines{"P|18000101|99991231"});
+  EXPECT_EQ(sql::Error(Fault::DateOutOfRange).what(),
+      std::string("Una fecha debe estar entre el 01.01.1800 y el 31.12.9999."));
+}
+
 TEST_F(Tables, RefuseDuplicatesOrphansAndStaleWrites) {
   execute("INSERT INTO HABT VALUES ('A', 'uno', 1), ('B', 'dos', 2)");
   const Record asRead = read(HABT, "A");

@@ -131,6 +131,10 @@ TEST_F(ProgrammeForms, TheTimetableFormProposesTheNextClass) {
           true, "00036 01.03.2024 08:00 11:00"},
       {"UPDATE PCR SET FECHAFINAL = NULL", true, "00036 01.03.2024 08:00 11:00"},
       {"DELETE FROM HCU WHERE CNSPCR = '1'", false, "00001 01.03.2024 08:00 11:00"},
+      // No day after the last that a date can hold.
+      {"UPDATE PCR SET FECHAINI = '99991230', FECHAFINAL = '99991231' WHERE CNSPCR = '1';"
+       "INSERT INTO HCU VALUES ('HOJAS', '1', '00001', '99991231', 2880001, 3240001)",
+          false, "00006  08:00 11:00"},
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(each.change);

@@ -1,8 +1,14 @@
 // What holds for each window that the library exports, on the sample data.
 
+#include <mutex>
+#include <set>
+
 #include "desktop/window_view.h"
 #include "host/sample_data.h"
+#include "platform/qidu0/qidu0.h"
 #include "platform/runtime/text.h"
+#include "platform/tqco2/tqco2.h"
+#include "platform/tqcomun/tqcomun.h"
 #include "support/fixtures.h"
 #include "support/offscreen.h"
 #include "support/program.h"
@@ -202,6 +208,101 @@ TEST_F(EveryWindow, OpensWithRowsFitsASmallScreenAndHasItsHelp) {
       EXPECT_EQ(topics.back(), topics.front());
     }
     user.quit();
+  }
+}
+
+/// What a list asks while the user goes through every tab, to both ends, and sorts by each header.
+Lines listQueries(
+    ScriptedUser& user, const std::string& location, const std::function<void()>& open) {
+  std::mutex mutex;
+  std::set<std::string> queries;
+  const Faults recorder(location, [&](const std::string& statement) {
+    // A page of rows; a single row is a read by key.
+    if (statement.find(" ORDER BY ") != std::string::npos && !statement.ends_with(" LIMIT 1")) {
+      const std::lock_guard lock(mutex);
+      queries.insert(statement);
+    }
+    return false;
+  });
+  open();
+  const auto toBothEnds = [&](const ControlState& within) {
+    for (const ControlState& list : flattened(within)) {
+      if (list.kind != Kind::List || !user.canUse(list.name)) continue;
+      user.focus(list.name);
+      user.key(key::End);
+      user.key(key::Home);
+    }
+  };
+  const ControlState body = user.window().body;
+  for (const ControlState& sheet : flattened(body)) {
+    if (sheet.kind != Kind::Sheet) continue;
+    const auto tabs = std::count_if(sheet.children.begin(), sheet.children.end(),
+        [](const ControlState& child) { return child.kind == Kind::Tab; });
+    for (int tab = 0; tab < tabs && user.canUse(sheet.name); ++tab) {
+      user.send({.type = Input::Type::Choose, .control = sheet.name, .number = tab});
+      toBothEnds(sheet);
+    }
+  }
+  for (const ControlState& list : flattened(body)) {
+    if (list.kind != Kind::List || !user.canUse(list.name)) continue;
+    for (int column = 0; column < static_cast<int>(list.list.columns.size()); ++column) {
+      user.send({.type = Input::Type::ClickHeader,
+          .control = list.name,
+          .number = column,
+          .code = key::MouseLeft});
+      toBothEnds(list);
+    }
+  }
+  user.quit();
+  return {queries.begin(), queries.end()};
+}
+
+/// How many conditions the query puts on the list's own rows with "=", leaving out sub-queries.
+int equalitiesOf(const std::string& query) {
+  const std::size_t where = query.find(" WHERE ");
+  if (where == std::string::npos) return 0;
+  std::string conditions;
+  int depth = 0;
+  const std::size_t end = query.rfind(" ORDER BY ");
+  for (std::size_t at = where; at < end; ++at) {
+    if (query.compare(at, 7, "(SELECT") == 0 || (depth > 0 && query[at] == '(')) ++depth;
+    if (depth == 0) conditions += query[at];
+    if (depth > 0 && query[at] == ')') --depth;
+  }
+  int count = 0;
+  for (std::size_t at = conditions.find(" = "); at != std::string::npos;
+       at = conditions.find(" = ", at + 1)) {
+    ++count;
+  }
+  return count;
+}
+
+// Every step stays flat in the size of the table when the database seeks the rows in an index that
+// gives their order, or at least sorts no more than the rows of one range.
+TEST_F(EveryWindow, StepsThroughEveryListOrderBySeekingAnIndex) {
+  if (dialectUnderTest != sql::Dialect::Sqlite) GTEST_SKIP() << "read from SQLite's plans";
+  std::vector<Exported> lists = {{"COMUN:BRWCIU", COMUN::BRWCIU}, {"COMUN:BRWMTD", COMUN::BRWMTD},
+      {"QIDU0:SLCDTS", QIDU0::SLCDTS}, {"QIDU0:SLCDTX", QIDU0::SLCDTX},
+      {"CO2:SLCEMP", CO2::SLCEMP}};
+  std::copy_if(std::begin(kWindows), std::end(kWindows), std::back_inserter(lists),
+      [](const Exported& window) { return !window.isForm(); });
+  for (const Exported& window : lists) {
+    const Lines queries = listQueries(user, database.location(), [&] { open(window); });
+    EXPECT_THAT(queries, testing::Not(IsEmpty())) << window.name;
+    for (const std::string& query : queries) {
+      std::string step;
+      bool sorts = false;
+      sql::connection().runText("EXPLAIN QUERY PLAN " + query, [&](const sql::Row& row) {
+        const std::string detail(row.text(3));
+        if (detail.starts_with("SEARCH A ") || detail.starts_with("SCAN A")) step = detail;
+        sorts = sorts || detail.find("TEMP B-TREE") != std::string::npos;
+      });
+      const bool seeksEqual = step.find("=?") != std::string::npos;
+      SCOPED_TRACE(window.name + ": " + query + "\n  " + step);
+      EXPECT_NE(step, "SCAN A");
+      EXPECT_TRUE(seeksEqual || equalitiesOf(query) == 0);
+      EXPECT_TRUE(seeksEqual || !sorts);
+    }
   }
 }
 

@@ -80,7 +80,10 @@ std::string Field::image() const {
 
 Value Field::stored(const Value& value) const {
   if (type_ != Type::Date) return value;
-  return wholeOf(value) == 0 ? Value() : sortValue(value);
+  const auto day = static_cast<Day>(wholeOf(value));
+  // The databases would refuse it in words of their own, or keep what reads back as blank.
+  if (!isUsableDate(day)) throw sql::Error(sql::Fault::DateOutOfRange, name());
+  return day == 0 ? Value() : sortValue(value);
 }
 
 Value Field::read(const sql::Row& row, int column) const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/runtime/date.h"
 #include "platform/runtime/text.h"
 
 namespace tq {
@@ -9,13 +10,19 @@ namespace {
 
 using Type = Field::Type;
 
+/// The test that keeps a date column to the dates that the program shows and takes.
+std::string usableDates(const std::string& column) {
+  return column + " BETWEEN '" + sqlDate(*dayNumber(kFirstDate)) + "' AND '" +
+         sqlDate(*dayNumber(kLastDate)) + "'";
+}
+
 std::string postgresTypeOf(const Field& field) {
   switch (field.type()) {
     case Type::Code:
     case Type::Name:
       return "VARCHAR(" + std::to_string(field.width()) + ") COLLATE \"C\" DEFAULT ''";
     case Type::Date:
-      return "DATE";
+      return "DATE CHECK (" + usableDates(field.column()) + ")";
     case Type::Serial:
       return "BIGINT GENERATED ALWAYS AS IDENTITY";
     case Type::Blob:
@@ -51,9 +58,9 @@ std::string sqliteTypeOf(const Field& field) {
     case Type::Date:
       // A day that the calendar lacks, such as 31 February, moves on to another date.
       return checked("CHAR(8)",
-          "typeof(" + name + ") = 'text' AND " + name +
-              " >= '00010101' AND strftime('%Y%m%d', substr(" + name + ", 1, 4) || '-' || substr(" +
-              name + ", 5, 2) || '-' || substr(" + name + ", 7, 2), '+0 days') IS " + name);
+          "typeof(" + name + ") = 'text' AND " + usableDates(name) +
+              " AND strftime('%Y%m%d', substr(" + name + ", 1, 4) || '-' || substr(" + name +
+              ", 5, 2) || '-' || substr(" + name + ", 7, 2), '+0 days') IS " + name);
     case Type::Serial:
       return whole("INTEGER", "1", "9223372036854775807");
     case Type::Blob:
@@ -133,6 +140,15 @@ std::string definitionOf(const Table& table, sql::Dialect dialect) {
   }
   for (const FilterIndex* filter : table.filterIndexes()) {
     index("INDEX", filter->name, "(" + filter->terms + ")");
+  }
+  // Not counted as covering a relation: its terms are sort expressions, not the bare columns that
+  // a relation's statements test.
+  for (const OrderIndex* order : table.orderIndexes()) {
+    Fields terms = order->fields;
+    for (Field* field : table.uniqueKey().components()) {
+      if (std::find(terms.begin(), terms.end(), field) == terms.end()) terms.push_back(field);
+    }
+    index("INDEX", order->name, termsOf(terms));
   }
   return "CREATE TABLE " + name + " (\n  " + join(members, ",\n  ") + "\n);\n" + indexes;
 }

@@ -137,6 +137,11 @@ FilterIndex::FilterIndex(Table* table, std::string indexName, std::string indexT
   table->filterIndexes_.push_back(this);
 }
 
+OrderIndex::OrderIndex(Table* table, std::string indexName, FieldList indexFields)
+    : name(std::move(indexName)), fields(fieldsOf(indexFields)) {
+  table->orderIndexes_.push_back(this);
+}
+
 void Table::declare(Field& field) {
   fields_.push_back(&field);
   gapAfter_.push_back(0);

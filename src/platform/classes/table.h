@@ -91,6 +91,15 @@ struct FilterIndex {
   std::string terms;
 };
 
+/// An index for an order that no key gives: a header sort, or a key's order within a range or a
+/// filter that the key does not begin with. It holds the fields' sort expressions, then the rest
+/// of the unique key, so that every step of such a list is a seek.
+struct OrderIndex {
+  OrderIndex(Table* table, std::string indexName, FieldList indexFields);
+  std::string name;
+  Fields fields;
+};
+
 /// A table's current-record buffer and its manager. Each thread has its own.
 class Table {
  public:
@@ -116,6 +125,7 @@ class Table {
   const std::vector<const Relation*>& parents() const { return parents_; }
   const std::vector<const Relation*>& children() const { return children_; }
   const std::vector<const FilterIndex*>& filterIndexes() const { return filterIndexes_; }
+  const std::vector<const OrderIndex*>& orderIndexes() const { return orderIndexes_; }
 
   /// The error manager that reports this table's failed writes; null for the window's own.
   ErrorClass* errorHandler() const { return errorHandler_; }
@@ -181,6 +191,7 @@ class Table {
   friend struct Relation;
   friend struct Gap;
   friend struct FilterIndex;
+  friend struct OrderIndex;
 
   void declare(Field& field);
   void load(const sql::Row& row);
@@ -195,6 +206,7 @@ class Table {
   std::vector<const Relation*> parents_;
   std::vector<const Relation*> children_;
   std::vector<const FilterIndex*> filterIndexes_;
+  std::vector<const OrderIndex*> orderIndexes_;
   std::deque<Record> unread_;
   ErrorClass* errorHandler_ = nullptr;
 };

@@ -15,6 +15,7 @@
 #define REAL(name) Real name{this, #name}
 #define GAP(name, bytes) Gap name{this, bytes}
 #define KEY(name, ...) Key name{this, #name, {__VA_ARGS__}}
+#define INDEX(name, ...) OrderIndex name{this, #name, {__VA_ARGS__}}
 #define PARENT(table, rule, ...) Relation to##table{this, table, Relation::Rule::rule, {__VA_ARGS__}}
 // clang-format on
 
@@ -389,6 +390,7 @@ struct HabTable : Table {
   CODE(TIPOCOMP, 20);
   KEY(HABLLAVE, HABILIDAD);
   KEY(HABLLAVE2, DESCRIPCION);
+  INDEX(HABTIPO, TIPOCOMP);  // The header sort "Tipo".
   PARENT(HABT, Uses, TIPOCOMP);
 };
 extern thread_local HabTable HAB;
@@ -401,6 +403,9 @@ struct CurTable : Table {
   CODE(TPCURSO, 20);
   KEY(CURLLAVE, CURSO);
   KEY(CURLLAVE1, DESCRIPCION);
+  // The header sorts of the course lists.
+  INDEX(CUREDICION, EDICION);
+  INDEX(CURTIPO, TPCURSO);
 };
 extern thread_local CurTable CUR;
 
@@ -535,6 +540,7 @@ struct IddTable : Table {
   CODE(TIPOIND, 2);
   KEY(IDDLLAVE, IND_DESCR, TIPO);
   KEY(IDDLLAVE1, CNSIDD);
+  INDEX(IDDTIPO, TIPO, IND_DESCR);  // Each list of indices keeps to one kind.
 
   void prepareInsert() override { CNSIDD = nextNumber(CNSIDD); }
   void refuseWhileNamed(const Record& key) const override;
@@ -551,6 +557,9 @@ struct CevoTable : Table {
   REAL(PONDERADOR);
   KEY(CEVOLLAVE, ORDINAL);
   KEY(CEVOLLAVE1, DESCRIPCION);
+  // The selection lists keep to one kind of topic, in either order.
+  INDEX(CEVOTIPO, TPEVALUACION, ORDINAL);
+  INDEX(CEVOTIPO1, TPEVALUACION, DESCRIPCION);
 };
 extern thread_local CevoTable CEVO;
 
@@ -865,4 +874,5 @@ std::vector<Table*> allTables();
 #undef REAL
 #undef GAP
 #undef KEY
+#undef INDEX
 #undef PARENT

@@ -13,7 +13,7 @@ Day O_CALENDAR(Day date) {
   month.node().publish = [&](ControlState& state) { state.value = sqlDate(marked); };
   month.node().takeInput = [&](const Input& input) {
     if (input.type != Input::Type::Edit) return false;
-    marked = fromSqlDate(input.text);
+    if (const Day day = fromSqlDate(input.text); isUsableDate(day)) marked = day;
     return true;
   };
 

@@ -60,6 +60,25 @@ Day fromSqlDate(std::string_view text) {
   return dayNumber({number / 10000, number / 100 % 100, number % 100}).value_or(0);
 }
 
+bool isUsableDate(Day day) {
+  static const Day first = *dayNumber(kFirstDate);
+  static const Day last = *dayNumber(kLastDate);
+  return day == 0 || (day >= first && day <= last);
+}
+
+std::string unusableDateText() {
+  const auto shown = [](CivilDate date) {
+    return zeroFilled(date.day, 2) + "." + zeroFilled(date.month, 2) + "." +
+           zeroFilled(date.year, 4);
+  };
+  return "Una fecha debe estar entre el " + shown(kFirstDate) + " y el " + shown(kLastDate) + ".";
+}
+
+Day daysLater(Day day, int days) {
+  const Day later = day + days;
+  return later != 0 && isUsableDate(later) ? later : 0;
+}
+
 Moment now() {
   const std::lock_guard lock(clockMutex);
   return replacedClock ? replacedClock() : systemClock();

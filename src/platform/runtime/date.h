@@ -30,6 +30,17 @@ struct CivilDate {
 std::optional<Day> dayNumber(CivilDate date);
 CivilDate civilDate(Day day);
 
+/// The dates that a picture takes and shows in full and that both databases keep: from 01.01.1800
+/// to 31.12.9999. No other is proposed, taken or stored.
+inline constexpr CivilDate kFirstDate{1800, 1, 1};
+inline constexpr CivilDate kLastDate{9999, 12, 31};
+/// The blank date, or one of those.
+bool isUsableDate(Day day);
+/// What `isUsableDate` refuses, said to the user.
+std::string unusableDateText();
+/// The day that many days after `day`; blank if it would fall outside those dates.
+Day daysLater(Day day, int days);
+
 /// The form that a date takes in a record image: day, month and a 16-bit year. Blank is 0.
 std::uint32_t packedDate(Day day);
 

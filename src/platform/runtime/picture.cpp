@@ -12,8 +12,6 @@
 namespace tq {
 namespace {
 
-constexpr int kEarliestYear = 1800;
-
 bool allDigits(std::string_view text) {
   return text.find_first_not_of("0123456789") == std::string_view::npos;
 }
@@ -49,7 +47,7 @@ std::optional<Value> parseDate(const std::string& typed, bool yearFirst) {
   if (numbers.size() != 3) return std::nullopt;
   const CivilDate date{fullYear(numbers[2]), toInt(numbers[1]), toInt(numbers[0])};
   const std::optional<Day> day = dayNumber(date);
-  if (!day || date.year < kEarliestYear) return std::nullopt;
+  if (!day || !isUsableDate(*day)) return std::nullopt;
   return std::int64_t{*day};
 }
 
@@ -133,7 +131,9 @@ std::optional<Value> Picture::parse(std::string_view typed) const {
 }
 
 std::string Picture::expectation() const {
-  if (type_ == Type::Date) return "Escriba una fecha válida: día, mes y año (31.12.2024).";
+  if (type_ == Type::Date) {
+    return "Escriba una fecha válida: día, mes y año (31.12.2024). " + unusableDateText();
+  }
   if (type_ == Type::Time) return "Escriba una hora válida, entre 00:00 y 23:59.";
   const std::string digits = "de hasta " + std::to_string(wholeDigits()) + " cifras";
   if (decimals_ == 0) return "Escriba un número entero " + digits + ".";

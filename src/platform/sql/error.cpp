@@ -1,5 +1,7 @@
 #include "platform/sql/error.h"
 
+#include "platform/runtime/date.h"
+
 namespace tq::sql {
 namespace {
 
@@ -34,6 +36,8 @@ std::string explain(Fault fault, const std::string& detail) {
     case Fault::OutcomeUnknown:
       return "Se perdió la conexión con la base de datos mientras se guardaba, y no se sabe si "
              "el cambio quedó guardado. Compruébelo antes de repetirlo.";
+    case Fault::DateOutOfRange:
+      return unusableDateText();
     case Fault::Refused:
       break;
   }

@@ -20,6 +20,7 @@ enum class Fault {
   Unreachable,
   UnknownSchema,
   Refused,
+  DateOutOfRange,  ///< Found by the program itself; the detail names the field.
   OutcomeUnknown,  ///< The connection was lost while committing, and whether it did is not known.
 };
 
