@@ -15,7 +15,7 @@ thread_local std::map<std::string, Record> history;
 
 thread_local std::pair<Table*, Fields> primedForInsert;
 
-thread_local std::pair<Table*, std::function<void()>> alongWithTheWrite;
+thread_local AlongWithTheWrite::Steps alongWithTheWrite;
 
 /// What the fields name, for a message: "cursos «C1»" or "programaciones de cursos «C1, 7»".
 std::string named(const Table& table, const Record& key) {
@@ -31,8 +31,9 @@ PrimedForInsert::PrimedForInsert(Table& table, Fields fields)
 
 PrimedForInsert::~PrimedForInsert() { primedForInsert = std::move(earlier_); }
 
-AlongWithTheWrite::AlongWithTheWrite(Table& table, std::function<void()> step)
-    : earlier_(std::exchange(alongWithTheWrite, {&table, std::move(step)})) {}
+AlongWithTheWrite::AlongWithTheWrite(
+    Table& table, std::function<void()> step, std::function<bool()> ask)
+    : earlier_(std::exchange(alongWithTheWrite, {&table, std::move(ask), std::move(step)})) {}
 
 AlongWithTheWrite::~AlongWithTheWrite() { alongWithTheWrite = std::move(earlier_); }
 
@@ -58,8 +59,11 @@ FormWindow::FormWindow(Table& table, const FormIdentity& identity)
     }
   }
   // Only the next form: those that it opens in turn write other rows.
-  auto [alongTable, alongStep] = std::exchange(alongWithTheWrite, {});
-  if (alongTable == &table) withTheWrite_.push_back(std::move(alongStep));
+  auto [alongTable, alongAsk, alongStep] = std::exchange(alongWithTheWrite, {});
+  if (alongTable == &table) {
+    if (alongAsk) callerAsks_.push_back(std::move(alongAsk));
+    withTheWrite_.push_back(std::move(alongStep));
+  }
   closeButton.named("?Cancel")
       .text(identity.mnemonics ? "&Cancelar" : "Cancelar")
       .icon("cancelar.ico");
@@ -147,6 +151,9 @@ bool FormWindow::write() {
   refresh();
   for (const auto& step : beforeSave_) {
     if (!step()) return false;
+  }
+  for (const auto& ask : callerAsks_) {
+    if (!ask()) return false;
   }
   const std::optional<Refusal> refusal = writeInTransaction();
   if (!refusal) return true;
