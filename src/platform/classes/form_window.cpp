@@ -104,6 +104,7 @@ Response FormWindow::call(const Procedure& procedure, Request request) {
 // another row.
 void FormWindow::prepare() {
   if (request() == Request::Insert) {
+    requireKeyLinks();
     const Record fromCaller = table_.project(received_, callerPrimed_);
     table_.clear();
     for (std::size_t index = 0; index < callerPrimed_.size(); ++index) {
@@ -118,6 +119,22 @@ void FormWindow::prepare() {
     }
   }
   refresh();
+}
+
+// A new row is found by its key, and a blank code names no parent: where the caller fixes a part
+// of the key that names one, the row needs it, as it would need it typed.
+void FormWindow::requireKeyLinks() {
+  const Fields key = table_.uniqueKey().components();
+  const auto linksInKey = [&](const Field* field) {
+    if (std::find(key.begin(), key.end(), field) == key.end()) return false;
+    return std::any_of(table_.parents().begin(), table_.parents().end(), [&](const Relation* each) {
+      return std::find(each->fields.begin(), each->fields.end(), field) != each->fields.end();
+    });
+  };
+  for (const Control& control : controls()) {
+    const bool fixed = control.kind() < Kind::Entry || control.node().look.readOnly;
+    if (fixed && control.field() != nullptr && linksInKey(control.field())) control.required();
+  }
 }
 
 void FormWindow::load() { opened_ = table_.record(); }

@@ -108,6 +108,7 @@ class FormWindow : public Window {
 
  protected:
   void prepare() override;
+  void requireKeyLinks();
   void load() override;
   void shown() override;
   bool takeKey(int code) override;
