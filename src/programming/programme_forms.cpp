@@ -203,8 +203,7 @@ void TQCO4::FRMPCR() {
 
 void CO4::FRMPCRCUR() {
   ProgrammeForm form("Co4:FrmPCRCUR",
-      {.course = row(
-           {display("Curso :", PCR.CURSO, "@s20").required(), display(CUR.DESCRIPCION, "@s100")}),
+      {.course = row({display("Curso :", PCR.CURSO, "@s20"), display(CUR.DESCRIPCION, "@s100")}),
           .besideDeadline = {calendarButton("?Button10")},
           .amounts = "@n10.2",
           .followUp = {evaluatesCompetencies("Evalua Competencias")}});

@@ -133,25 +133,12 @@ Response editProgramme(ProgrammeLists& window, Request request) {
   return answer;
 }
 
-/// Regenerating a participant's attendance loses its marks, so a form that changed none of what
-/// the rows are made of leaves them; but a participant without rows gets them.
-bool attendanceIsDue(Request request, bool changedWhatRowsAreMadeOf) {
-  return request == Request::Insert || changedWhatRowsAreMadeOf ||
-         !attendanceOf(Attendees::Participant, "Regenera").exist();
-}
-
 Response editParticipant(ProgrammeLists& window, Request request) {
   if (request == Request::Delete) {
     return deleteEnrolment(
         window.mayWrite(), [&] { return window.call(TQCO4::FRMEHC, Request::Delete); });
   }
-  const Record key = EHC.project(EHC.record(), EHC.uniqueKey().components());
-  const Response answer = window.call(TQCO4::FRMEHC, request);
-  const bool anotherEnrolment = key != valuesOf(EHC.uniqueKey().components());
-  if (answer == Response::Completed && attendanceIsDue(request, anotherEnrolment)) {
-    O_CREAEHCU(static_cast<std::uint8_t>(request));
-  }
-  return answer;
+  return editEnrolment(request, [&] { return window.call(TQCO4::FRMEHC, request); });
 }
 
 // The participant limit.

@@ -1,5 +1,7 @@
 #include "skeleton/attendance.h"
 
+#include <memory>
+
 #include "platform/classes/form_window.h"
 #include "platform/runtime/date.h"
 #include "skeleton/timetable.h"
@@ -97,6 +99,13 @@ void moveRows(const Record& asRead) {
   EHCU.passThrough(" UPDATE EHCU SET FECHAINI = " + newDay + "  WHERE " + ofClass(asRead));
 }
 
+/// Regenerating a participant's attendance loses its marks, so a form that changed none of what
+/// the rows are made of leaves them; but a participant without rows gets them.
+bool attendanceIsDue(Request request, bool changedWhatRowsAreMadeOf) {
+  return request == Request::Insert || changedWhatRowsAreMadeOf ||
+         !attendanceOf(Attendees::Participant, "Regenera").exist();
+}
+
 /// Asks about the attendance before `form` deletes the row of `owner` that it hangs from, and
 /// erases it in the delete's own transaction.
 Response deleteWithItsAttendance(Table& owner, const GeneratedRows& attendance, bool mayWrite,
@@ -123,6 +132,27 @@ GeneratedRows attendanceOfEnrolment(const Record& enrolment) {
 
 Response deleteEnrolment(bool mayWrite, const std::function<Response()>& remove) {
   return deleteWithItsAttendance(EHC, attendanceOfEnrolment(EHC.record()), mayWrite, remove);
+}
+
+Response editEnrolment(Request request, const std::function<Response()>& form) {
+  const Record key = EHC.project(EHC.record(), EHC.uniqueKey().components());
+  const auto attendance = std::make_shared<std::function<void()>>();
+  const AlongWithTheWrite along(
+      EHC,
+      [attendance] {
+        if (*attendance) (*attendance)();
+      },
+      [request, key, attendance] {
+        const bool anotherEnrolment = key != valuesOf(EHC.uniqueKey().components());
+        *attendance = nullptr;
+        if (attendanceIsDue(request, anotherEnrolment)) {
+          *attendance = attendanceOf(Attendees::Participant, "Regenera").regeneration([] {
+            addUnmarkedRows(Attendees::Participant);
+          });
+        }
+        return true;
+      });
+  return form();
 }
 
 Response editClass(Request request, bool mayWrite, const std::function<Response()>& form) {

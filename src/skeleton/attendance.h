@@ -24,6 +24,12 @@ GeneratedRows attendanceOfEnrolment(const Record& enrolment);
 /// is asked.
 Response deleteEnrolment(bool mayWrite, const std::function<Response()>& remove);
 
+/// Runs `form`, which inserts or changes the participant in EHC of the programme in PCR. A new
+/// participant, or one who now names another person, gets an unmarked row for every class in the
+/// form's own transaction, after the question that replaces any rows the person already has there;
+/// one who had no rows gets them too. Every other mark stays.
+Response editEnrolment(Request request, const std::function<Response()>& form);
+
 /// Runs `form`, the form of the class in HCU, with the request; whoever calls it. In the form's
 /// own transaction a new class gives every participant one unmarked row, a moved one takes its
 /// rows along, marks and all, and a deleted one loses them, for everybody, if the user agreed

@@ -407,6 +407,41 @@ TEST_F(Programmes, ADeleteThatCannotEraseItsAttendanceDeletesNothing) {
   }
 }
 
+// A participant who comes with rows to mark gets them in the save's own transaction.
+TEST_F(Programmes, AParticipantWhoseAttendanceCannotBeMadeIsNotSaved) {
+  const struct {
+    const char* what;
+    const char* edit;
+    std::vector<std::string> questions;
+    Lines saved;
+  } cases[] = {
+      {"a new participant", "?Insert:4", {},
+          {"11|00003|1", "11|00020|1", "22|00003|1", "22|00020|1", "33|00003|", "33|00020|"}},
+      {"another person", "?Change:4", {"Asistencia a Cursos - Borra ?"},
+          {"22|00003|1", "22|00020|1", "33|00003|", "33|00020|"}},
+  };
+  for (const auto& [what, edit, questions, saved] : cases) {
+    SCOPED_TRACE(what);
+    refill();
+    setProgramme("MAXPARTCPTES = 9");
+    const Lines before = everything();
+    reopen();
+    user.press(edit);
+    user.enter("?EHC:DOCTO_IDENT", "33");
+    {
+      const Faults faults(database.location(), "INSERT INTO EHCU");
+      user.press("?OK");
+      for (const std::string& question : questions) EXPECT_THAT(user.answer(), HasSubstr(question));
+      EXPECT_THAT(user.answer(), HasSubstr("No se guardó el registro"));
+      EXPECT_EQ(everything(), before);
+    }
+    user.press("?OK");
+    for (const std::string& question : questions) EXPECT_THAT(user.answer(), HasSubstr(question));
+    EXPECT_EQ(user.front(), "Tqco4:BrwPCR");
+    EXPECT_EQ(attendance(), saved);
+  }
+}
+
 TEST_F(Programmes, TheParticipantLimitWarnsOrForbidsAsTheSystemVariableSays) {
   const struct {
     const char* mode;

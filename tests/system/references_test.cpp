@@ -601,13 +601,27 @@ TEST_F(References, AFormRefusesWhatLacksItsParentItsDayOrItsDaysInOrder) {
       form();
     };
   };
+  // Called with nothing current, a form whose caller fixes a part of the key has it blank.
+  const auto alone = [](const Procedure& form) {
+    return [form] {
+      for (Table* table : std::initializer_list<Table*>{&CUR, &HAB, &PCR, &CHA, &EHC})
+        table->clear();
+      form();
+    };
+  };
   const struct {
     Procedure form;
     const char* missing;
-  } cases[] = {{withoutCourse(TQCO4::FRMPCR), "Curso"}, {withoutCourse(CO4::FRMPCRCUR), "Curso"},
-      {onProgramme(CO4::FRMHCU), "Dia"}};
+    std::vector<std::pair<std::string, std::string>> typed;
+  } cases[] = {{withoutCourse(TQCO4::FRMPCR), "Curso", {}},
+      {withoutCourse(CO4::FRMPCRCUR), "Curso", {}}, {onProgramme(CO4::FRMHCU), "Dia", {}},
+      {alone(CO4::FRMCHA), "Curso", {{"?CHA:HABILIDAD", "N"}}},
+      {alone(TQCO4::FRMCURCHA), "Competencia", {{"?CHA:CURSO", "LIBRE"}}},
+      {alone(TQCO4::FRMEHC), "Programacion", {{"?EHC:DOCTO_IDENT", "D3"}}}};
   for (const auto& each : cases) {
+    SCOPED_TRACE(each.missing);
     user.open(each.form, Request::Insert);
+    for (const auto& [entry, value] : each.typed) user.enter(entry, value);
     user.press("?OK");
     EXPECT_EQ(user.window().notice, std::string("Falta un dato obligatorio: ") + each.missing);
     user.quit();
@@ -620,8 +634,9 @@ TEST_F(References, AFormRefusesWhatLacksItsParentItsDayOrItsDaysInOrder) {
   EXPECT_THAT(user.answer(), HasSubstr("Fecha final no puede ser menor que la fecha inicial"));
   EXPECT_EQ(user.window().focus, "?PCR:FECHAFINAL");
   user.quit();
-  EXPECT_EQ(
-      query("SELECT count(*) FROM PCR UNION ALL SELECT count(*) FROM HCU"), (Lines{"1", "0"}));
+  EXPECT_EQ(query("SELECT count(*) FROM PCR UNION ALL SELECT count(*) FROM HCU UNION ALL SELECT "
+                  "count(*) FROM CHA UNION ALL SELECT count(*) FROM EHC"),
+      (Lines{"1", "0", "2", "2"}));
   EXPECT_EQ(query("SELECT FECHAINI FROM PCR"), Lines{"20240401"});
 }
 

@@ -15,7 +15,7 @@ thread_local std::map<std::string, Record> history;
 
 thread_local std::pair<Table*, Fields> primedForInsert;
 
-thread_local std::pair<Table*, std::function<void()>> alongWithTheWrite;
+thread_local AlongWithTheWrite::Steps alongWithTheWrite;
 
 /// What the fields name, for a message: "cursos «C1»" or "programaciones de cursos «C1, 7»".
 std::string named(const Table& table, const Record& key) {
@@ -31,8 +31,9 @@ PrimedForInsert::PrimedForInsert(Table& table, Fields fields)
 
 PrimedForInsert::~PrimedForInsert() { primedForInsert = std::move(earlier_); }
 
-AlongWithTheWrite::AlongWithTheWrite(Table& table, std::function<void()> step)
-    : earlier_(std::exchange(alongWithTheWrite, {&table, std::move(step)})) {}
+AlongWithTheWrite::AlongWithTheWrite(
+    Table& table, std::function<void()> step, std::function<bool()> ask)
+    : earlier_(std::exchange(alongWithTheWrite, {&table, std::move(ask), std::move(step)})) {}
 
 AlongWithTheWrite::~AlongWithTheWrite() { alongWithTheWrite = std::move(earlier_); }
 
@@ -58,8 +59,11 @@ FormWindow::FormWindow(Table& table, const FormIdentity& identity)
     }
   }
   // Only the next form: those that it opens in turn write other rows.
-  auto [alongTable, alongStep] = std::exchange(alongWithTheWrite, {});
-  if (alongTable == &table) withTheWrite_.push_back(std::move(alongStep));
+  auto [alongTable, alongAsk, alongStep] = std::exchange(alongWithTheWrite, {});
+  if (alongTable == &table) {
+    if (alongAsk) callerAsks_.push_back(std::move(alongAsk));
+    withTheWrite_.push_back(std::move(alongStep));
+  }
   closeButton.named("?Cancel")
       .text(identity.mnemonics ? "&Cancelar" : "Cancelar")
       .icon("cancelar.ico");
@@ -100,6 +104,7 @@ Response FormWindow::call(const Procedure& procedure, Request request) {
 // another row.
 void FormWindow::prepare() {
   if (request() == Request::Insert) {
+    requireKeyLinks();
     const Record fromCaller = table_.project(received_, callerPrimed_);
     table_.clear();
     for (std::size_t index = 0; index < callerPrimed_.size(); ++index) {
@@ -114,6 +119,22 @@ void FormWindow::prepare() {
     }
   }
   refresh();
+}
+
+// A new row is found by its key, and a blank code names no parent: where the caller fixes a part
+// of the key that names one, the row needs it, as it would need it typed.
+void FormWindow::requireKeyLinks() {
+  const Fields key = table_.uniqueKey().components();
+  const auto linksInKey = [&](const Field* field) {
+    if (std::find(key.begin(), key.end(), field) == key.end()) return false;
+    return std::any_of(table_.parents().begin(), table_.parents().end(), [&](const Relation* each) {
+      return std::find(each->fields.begin(), each->fields.end(), field) != each->fields.end();
+    });
+  };
+  for (const Control& control : controls()) {
+    const bool fixed = control.kind() < Kind::Entry || control.node().look.readOnly;
+    if (fixed && control.field() != nullptr && linksInKey(control.field())) control.required();
+  }
 }
 
 void FormWindow::load() { opened_ = table_.record(); }
@@ -147,6 +168,9 @@ bool FormWindow::write() {
   refresh();
   for (const auto& step : beforeSave_) {
     if (!step()) return false;
+  }
+  for (const auto& ask : callerAsks_) {
+    if (!ask()) return false;
   }
   const std::optional<Refusal> refusal = writeInTransaction();
   if (!refusal) return true;

@@ -28,16 +28,24 @@ class PrimedForInsert {
 
 /// While it lives, the next form that this thread opens, if it writes to `table`, runs `step` in
 /// the transaction of its insert, change or delete, once the record is written: what the caller
-/// keeps in step with the row goes with it or not at all.
+/// keeps in step with the row goes with it or not at all. On insert and change, `ask` runs first,
+/// out of any transaction, once the form's own steps have completed the record: it asks what the
+/// step needs to know, and answering false keeps the form open.
 class AlongWithTheWrite {
  public:
-  AlongWithTheWrite(Table& table, std::function<void()> step);
+  struct Steps {
+    Table* table = nullptr;
+    std::function<bool()> ask;
+    std::function<void()> step;
+  };
+
+  AlongWithTheWrite(Table& table, std::function<void()> step, std::function<bool()> ask = {});
   ~AlongWithTheWrite();
   AlongWithTheWrite(const AlongWithTheWrite&) = delete;
   AlongWithTheWrite& operator=(const AlongWithTheWrite&) = delete;
 
  private:
-  std::pair<Table*, std::function<void()>> earlier_;
+  Steps earlier_;
 };
 
 /// Inserts, changes, deletes or shows the current record of a table, as the request says.
@@ -100,6 +108,7 @@ class FormWindow : public Window {
 
  protected:
   void prepare() override;
+  void requireKeyLinks();
   void load() override;
   void shown() override;
   bool takeKey(int code) override;
@@ -139,6 +148,7 @@ class FormWindow : public Window {
   std::vector<std::function<void()>> descriptions_;
   std::vector<std::function<void()>> priming_;
   std::vector<std::function<bool()>> beforeSave_;
+  std::vector<std::function<bool()>> callerAsks_;
   std::vector<std::function<std::optional<Refusal>()>> refusals_;
   std::vector<std::function<void()>> afterSave_;
   std::vector<std::function<void()>> withTheWrite_;
