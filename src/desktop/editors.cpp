@@ -11,9 +11,11 @@
 #include <QStyle>
 #include <QTextCharFormat>
 #include <QToolButton>
+#include <QValidator>
 
 #include "desktop/theme.h"
 #include "platform/runtime/date.h"
+#include "platform/runtime/text.h"
 
 namespace tq::desktop {
 namespace {
@@ -39,8 +41,44 @@ void sizeEntry(QLineEdit& edit, const ControlState& control) {
   }
 }
 
+/// Keeps an entry on one line and within its width, counted as the window counts them: a line break
+/// or a tab that was pasted takes the room of one blank, and what does not fit is what has just
+/// been typed or pasted, never the text's end. A length limit of Qt's own would count the breaks.
+class OneLineWithin final : public QValidator {
+ public:
+  using QValidator::QValidator;
+
+  void setWidth(qsizetype width) { width_ = width; }
+
+  State validate(QString& input, int& caret) const override {
+    const auto onOneLine = [](const QString& text) { return oneLine(text.toStdString()); };
+    std::u32string letters = QString::fromStdString(onOneLine(input)).toStdU32String();
+    const auto size = [&] { return static_cast<qsizetype>(letters.size()); };
+    if (size() <= width_ && letters == input.toStdU32String()) return Acceptable;
+
+    // A letter typed at the caret shows where the caret lands on the one line.
+    const std::u32string before =
+        QString::fromStdString(onOneLine(input.left(caret) + 'x')).toStdU32String();
+    qsizetype at = std::min(static_cast<qsizetype>(before.size()) - 1, size());
+    if (const qsizetype excess = size() - width_; excess > 0) {
+      const qsizetype from = std::max<qsizetype>(0, at - excess);
+      letters.erase(static_cast<std::size_t>(from), static_cast<std::size_t>(at - from));
+      letters.resize(static_cast<std::size_t>(std::min(size(), width_)));
+      at = from;
+    }
+    input = QString::fromStdU32String(letters);
+    caret = static_cast<int>(QString::fromStdU32String(letters.substr(0, at)).size());
+    return Acceptable;
+  }
+
+ private:
+  qsizetype width_ = 0;
+};
+
 Editor lineEditor(const ControlState& control, const Send& send) {
   auto* edit = new QLineEdit;
+  auto* fitting = new OneLineWithin(edit);
+  edit->setValidator(fitting);
   sizeEntry(*edit, control);
   if (control.align == Align::Right) edit->setAlignment(Qt::AlignRight);
   QObject::connect(edit, &QLineEdit::textEdited, [send, name = control.name](const QString& text) {
@@ -56,11 +94,10 @@ Editor lineEditor(const ControlState& control, const Send& send) {
       });
     }
   }
-  return {edit, [edit](const ControlState& state) {
+  return {edit, [edit, fitting](const ControlState& state) {
             const QString text = qt(state.value);
             const int sign = state.align == Align::Right ? 1 : 0;
-            const int room = std::max(widthOf(state) + sign, static_cast<int>(text.size()));
-            if (edit->maxLength() != room) edit->setMaxLength(room);
+            fitting->setWidth(std::max<qsizetype>(widthOf(state) + sign, text.toUcs4().size()));
             if (edit->text() != text) {
               const int caret = edit->hasFocus() ? edit->cursorPosition() : 0;
               edit->setText(text);

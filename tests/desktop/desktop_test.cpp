@@ -389,6 +389,16 @@ TEST_F(Desktop, ACodeInSmallLettersOrPastedWithALineBreakFindsItsRowAndPastedWor
   press(Qt::Key_Return);
   EXPECT_EQ(query("SELECT * FROM HAB WHERE HABILIDAD = 'TECN'"),
       Lines{"TECN|Técnicas de campo (x)|ZONA"});
+
+  // A break takes the room of the blank that it becomes, however many characters it had.
+  const std::string full(97, 'x');
+  QApplication::clipboard()->setText(desktop::qt(full + " \r\n yz"));
+  press(Qt::Key_Insert);
+  QTest::keyClicks(&front(), "ANCH\t");
+  press(Qt::Key_V, Qt::ControlModifier);
+  QTest::keyClicks(&front(), "w\tZONA");
+  press(Qt::Key_Return);
+  EXPECT_EQ(query("SELECT DESCRIPCION FROM HAB WHERE HABILIDAD = 'ANCH'"), Lines{full + " yz"});
 }
 
 TEST_F(Desktop, ADoubleClickOpensTheLastRowInViewAndChangesADaysMarkOnlyOnItsBox) {

@@ -80,7 +80,9 @@ TEST_F(Studies, AQueryTakesWhatIsTypedAsAValueWithoutCaseOrAccents) {
       {"DESCRIPCION", "contiene", "disen", {"AB1"}},
       {"DESCRIPCION", "contiene", "~", {}},
       {"DESCRIPCION", "contiene", "N~O", {}},
-      {"DESCRIPCION", "no contiene", "optica", {"AB1"}},
+      {"DESCRIPCION", "contiene", "FRANÇAIS", {"FR"}},
+      {"DESCRIPCION", "contiene", "francais a la", {"FR"}},
+      {"DESCRIPCION", "no contiene", "optica", {"AB1", "FR"}},
       {"ESTUDIO", "es igual a", "ING", {"ing"}},
       {"ESTUDIO", "contiene", "a_", {"A_1"}},
       {"TITULO", "contiene", "%", {"A_1"}},
@@ -88,6 +90,8 @@ TEST_F(Studies, AQueryTakesWhatIsTypedAsAValueWithoutCaseOrAccents) {
       {"TITULO", "contiene", "\\", {"ing"}},
       {"TITULO", "contiene", "' OR 1=1 OR ''='", {}},
   };
+  // Letters with accents that the sort leaves alone.
+  execute("INSERT INTO TET VALUES ('FR', 'Français à la carte', '')");
   user.open(CO4::BRWTET);
   for (const auto& each : cases) {
     user.press("?Query");
@@ -98,7 +102,7 @@ TEST_F(Studies, AQueryTakesWhatIsTypedAsAValueWithoutCaseOrAccents) {
     EXPECT_TRUE(user.sees(kBanner));
     user.press("?Query");
     user.press("?Clear");
-    EXPECT_EQ(user.rows(kList).size(), 3U);
+    EXPECT_EQ(user.rows(kList).size(), 4U);
     EXPECT_FALSE(user.sees(kBanner));
   }
 }

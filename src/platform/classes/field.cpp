@@ -4,7 +4,7 @@
 
 #include "platform/classes/table.h"
 #include "platform/runtime/text.h"
-#include "platform/sql/connection.h"
+#include "platform/sql/database.h"
 
 namespace tq {
 namespace {
@@ -13,18 +13,6 @@ std::string littleEndian(std::uint64_t number, int size) {
   std::string bytes;
   for (int index = 0; index < size; ++index) bytes += static_cast<char>(number >> (8 * index));
   return bytes;
-}
-
-/// The SQL for a column that text.cpp's folding gives for a value, each letter plain as `plainOf`
-/// says.
-template <class Plain>
-std::string withoutCaseOrAccents(const std::string& column, Plain plainOf) {
-  std::string expression = "upper(coalesce(" + column + ", ''))";
-  for (const auto& [letter, plain] : kFoldedLetters) {
-    expression.insert(0, "replace(").append(", '").append(letter);
-    expression.append("', '").append(plainOf(plain)).append("')");
-  }
-  return expression;
 }
 
 }  // namespace
@@ -103,12 +91,26 @@ std::string Field::sortExpression(std::string_view prefix) const {
 }
 
 std::string Field::foldedExpression(std::string_view prefix) const {
-  return withoutCaseOrAccents(
-      std::string(prefix) + name_, [](std::string_view plain) { return plain; });
+  std::string expression = "upper(coalesce(" + std::string(prefix) + name_ + ", ''))";
+  for (const auto& [letter, plain] : kFoldedLetters) {
+    expression.insert(0, "replace(").append(", '").append(letter);
+    expression.append("', '").append(plain).append("')");
+  }
+  return expression;
 }
 
+// SQLite's parser cannot nest a replace() for each of the letters that a search makes plain, and
+// it has no translate(): the connection gives it searched() itself.
 std::string Field::searchedExpression(std::string_view prefix) const {
-  return withoutCaseOrAccents(std::string(prefix) + name_, searchedAs);
+  const std::string column = std::string(prefix) + name_;
+  if (sql::connection().dialect() == sql::Dialect::Sqlite) return "tq_searched(" + column + ")";
+  std::string letters;
+  std::string plain;
+  for (const auto& [letter, each] : kSearchedLetters) {
+    letters += letter;
+    plain += each;
+  }
+  return "translate(upper(coalesce(" + column + ", '')), '" + letters + "', '" + plain + "')";
 }
 
 Value Field::sortValue(const Value& value) const {

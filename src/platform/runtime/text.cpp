@@ -169,22 +169,20 @@ std::string toWindows1252(std::string_view text) {
 
 namespace {
 
-template <class Plain>
-std::string withoutCaseOrAccents(std::string_view text, Plain plainOf) {
+template <std::size_t Count>
+std::string withoutCaseOrAccents(std::string_view text,
+    const std::array<std::pair<std::string_view, std::string_view>, Count>& letters) {
   std::string result(text);
   std::transform(result.begin(), result.end(), result.begin(), upperAscii);
   if (result.find('\xC3') == std::string::npos) return result;
-  for (const auto& [letter, plain] : kFoldedLetters)
-    result = replaced(result, letter, plainOf(plain));
+  for (const auto& [letter, plain] : letters) result = replaced(result, letter, plain);
   return result;
 }
 
 }  // namespace
 
-std::string folded(std::string_view text) {
-  return withoutCaseOrAccents(text, [](std::string_view plain) { return plain; });
-}
+std::string folded(std::string_view text) { return withoutCaseOrAccents(text, kFoldedLetters); }
 
-std::string searched(std::string_view text) { return withoutCaseOrAccents(text, searchedAs); }
+std::string searched(std::string_view text) { return withoutCaseOrAccents(text, kSearchedLetters); }
 
 }  // namespace tq

@@ -71,8 +71,63 @@ inline constexpr std::array<std::pair<std::string_view, std::string_view>, 14> k
 /// The text by which a name sorts: no case, no accents.
 std::string folded(std::string_view text);
 
-/// What a search takes a folded letter for: the letter alone, without the "~" that only orders it.
-constexpr std::string_view searchedAs(std::string_view plain) { return plain.substr(0, 1); }
+/// How a search takes a letter with an accent, in either case: as the plain letter, Ñ as N. Only
+/// searches use it, so it holds no "~", and it holds the letters of names from other languages too.
+inline constexpr std::array<std::pair<std::string_view, std::string_view>, 53> kSearchedLetters{{
+    {"á", "A"},
+    {"à", "A"},
+    {"â", "A"},
+    {"ã", "A"},
+    {"ä", "A"},
+    {"å", "A"},
+    {"ç", "C"},
+    {"é", "E"},
+    {"è", "E"},
+    {"ê", "E"},
+    {"ë", "E"},
+    {"í", "I"},
+    {"ì", "I"},
+    {"î", "I"},
+    {"ï", "I"},
+    {"ñ", "N"},
+    {"ó", "O"},
+    {"ò", "O"},
+    {"ô", "O"},
+    {"õ", "O"},
+    {"ö", "O"},
+    {"ú", "U"},
+    {"ù", "U"},
+    {"û", "U"},
+    {"ü", "U"},
+    {"ý", "Y"},
+    {"ÿ", "Y"},
+    {"Á", "A"},
+    {"À", "A"},
+    {"Â", "A"},
+    {"Ã", "A"},
+    {"Ä", "A"},
+    {"Å", "A"},
+    {"Ç", "C"},
+    {"É", "E"},
+    {"È", "E"},
+    {"Ê", "E"},
+    {"Ë", "E"},
+    {"Í", "I"},
+    {"Ì", "I"},
+    {"Î", "I"},
+    {"Ï", "I"},
+    {"Ñ", "N"},
+    {"Ó", "O"},
+    {"Ò", "O"},
+    {"Ô", "O"},
+    {"Õ", "O"},
+    {"Ö", "O"},
+    {"Ú", "U"},
+    {"Ù", "U"},
+    {"Û", "U"},
+    {"Ü", "U"},
+    {"Ý", "Y"},
+}};
 
 /// The text that a search compares: no case, no accents, Ñ as N. Unlike folded(), it holds no
 /// character that the text lacks, so a search finds only what was typed.

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "platform/runtime/display.h"
+#include "platform/runtime/text.h"
 #include "platform/sql/drivers.h"
 
 namespace tq::sql {
@@ -43,6 +44,16 @@ Fault faultOf(int code) {
   }
 }
 
+/// tq_searched(x): what a search compares of a column, as searched() gives it; blank for NULL.
+void searchedText(sqlite3_context* context, int, sqlite3_value** arguments) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(arguments[0]));
+  const std::string result =
+      text == nullptr
+          ? std::string()
+          : searched({text, static_cast<std::size_t>(sqlite3_value_bytes(arguments[0]))});
+  sqlite3_result_text(context, result.data(), static_cast<int>(result.size()), SQLITE_TRANSIENT);
+}
+
 class SqliteRow final : public Row {
  public:
   explicit SqliteRow(sqlite3_stmt* statement) : statement_(statement) {}
@@ -72,6 +83,11 @@ class Sqlite final : public Connection {
     database_.reset(opened);
     if (code != SQLITE_OK) fail();
     sqlite3_busy_timeout(opened, kLockWaitMilliseconds);
+    if (sqlite3_create_function_v2(opened, "tq_searched", 1,
+            SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr, searchedText, nullptr,
+            nullptr, nullptr) != SQLITE_OK) {
+      fail();
+    }
     Sqlite::runText("PRAGMA foreign_keys = ON; PRAGMA synchronous = FULL", {});
   }
 
