@@ -607,10 +607,15 @@ TEST_F(Desktop, NoDialogOnTheDatabasesFolderTakesItsLocksSoABackupLeavesItSaving
   if (dialectUnderTest != sql::Dialect::Sqlite) GTEST_SKIP() << "A server keeps its own files.";
   const std::string file = database.location();
   const QString folder = QFileInfo(desktop::qt(file)).path();
-  const auto locks = [&] { return std::pair{locksOn(file), locksOn(file + "-shm")}; };
   EXPECT_EQ(query("SELECT count(*) FROM HABT"), Lines{"2"});
-  const auto held = locks();
-  ASSERT_FALSE(held.first.empty() || held.second.empty());
+  const Lines heldOnFile = locksOn(file);
+  const Lines heldOnShm = locksOn(file + "-shm");
+  ASSERT_FALSE(heldOnFile.empty() || heldOnShm.empty());
+  // A read that runs meanwhile may add a lock of its own; none may go.
+  const auto stillHeld = [&](const std::string& when) {
+    EXPECT_THAT(locksOn(file), testing::IsSupersetOf(heldOnFile)) << when;
+    EXPECT_THAT(locksOn(file + "-shm"), testing::IsSupersetOf(heldOnShm)) << when;
+  };
 
   // Each dialog is left once it has listed the folder. The print dialog lists it twice: to complete
   // the name of its output file, and in its own file dialog.
@@ -622,7 +627,7 @@ TEST_F(Desktop, NoDialogOnTheDatabasesFolderTakesItsLocksSoABackupLeavesItSaving
     if (dialog == nullptr || bringTo(*dialog, folder) || !hasListed(*dialog, folder)) return;
     QTest::qWait(100);  // Long enough to draw what was listed.
     listed.emplace_back(dialog->metaObject()->className());
-    EXPECT_EQ(locks(), held) << listed.back();
+    stillHeld(listed.back());
     auto* browse = dialog->findChild<QAbstractButton*>("fileBrowser");
     if (browse != nullptr && !std::exchange(browsed, true)) {
       QTimer::singleShot(0, browse, &QAbstractButton::click);
@@ -654,7 +659,7 @@ TEST_F(Desktop, NoDialogOnTheDatabasesFolderTakesItsLocksSoABackupLeavesItSaving
   const std::string copy = place + "/copia.db";
   const Outcome backup = shell("sqlite3 " + shellWord(file) + " " + shellWord(".backup " + copy));
   ASSERT_EQ(backup.status, 0) << backup.output;
-  EXPECT_EQ(locks(), held);
+  stillHeld("after the backup");
   execute("UPDATE HABT SET PONDERADOR = 30 WHERE TIPOCOMP = 'DIR'");
   for (const auto& [reader, weight] : {std::pair{file, "30.0\n"}, {copy, "25.0\n"}}) {
     const Outcome read = shell("sqlite3 " + shellWord(reader) + " " +
