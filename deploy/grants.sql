@@ -8,16 +8,35 @@ DO $$ BEGIN
 END $$;
 
 -- Any role that can connect can take the lock under which TQCO4 writes, so nobody else may.
--- A session that stops answering (a suspended laptop) is ended within 30 seconds, lock and all.
+-- A session that stops answering (a suspended laptop) is ended within 30 seconds, lock and all,
+-- and so is one left idle in a transaction. A member's session that is idle outside a transaction
+-- is ended after 30 seconds too, and its statements are stopped after 30 seconds; the owner, who
+-- loads the tables, has neither of these two limits. All of them are defaults, which a member may
+-- change for their own sessions: the server allows no more. TQCO4 sets its own.
 DO $$ BEGIN
   EXECUTE format('REVOKE ALL ON DATABASE %I FROM PUBLIC', current_database());
   EXECUTE format('GRANT CONNECT, TEMPORARY ON DATABASE %I TO tqco4_users', current_database());
   EXECUTE format('ALTER DATABASE %I SET idle_in_transaction_session_timeout = ''30s''',
     current_database());
+  EXECUTE format('ALTER DATABASE %I SET idle_session_timeout = ''30s''', current_database());
+  EXECUTE format('ALTER DATABASE %I SET statement_timeout = ''30s''', current_database());
+  EXECUTE format('ALTER ROLE CURRENT_USER IN DATABASE %I SET idle_session_timeout = 0',
+    current_database());
+  EXECUTE format('ALTER ROLE CURRENT_USER IN DATABASE %I SET statement_timeout = 0',
+    current_database());
   EXECUTE format('ALTER DATABASE %I SET tcp_keepalives_idle = 10', current_database());
   EXECUTE format('ALTER DATABASE %I SET tcp_keepalives_interval = 5', current_database());
   EXECUTE format('ALTER DATABASE %I SET tcp_keepalives_count = 3', current_database());
   EXECUTE format('ALTER DATABASE %I SET tcp_user_timeout = ''30s''', current_database());
+END $$;
+
+-- No member may take every connection that the server has: 10 let TQCO4 keep nine windows open.
+-- A member made without a limit is given this one.
+DO $$ DECLARE member regrole; BEGIN
+  FOR member IN SELECT m.member::regrole FROM pg_auth_members m JOIN pg_roles r ON r.oid = m.member
+      WHERE m.roleid = 'tqco4_users'::regrole AND r.rolconnlimit = -1 LOOP
+    EXECUTE format('ALTER ROLE %s CONNECTION LIMIT 10', member);
+  END LOOP;
 END $$;
 
 GRANT SELECT ON ALL TABLES IN SCHEMA public TO tqco4_users;

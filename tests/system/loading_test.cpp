@@ -37,7 +37,8 @@ TEST_F(DatabaseTest, TheDocumentedLoadTakesAnEmployeeWithoutADocument) {
 }
 
 TEST_F(DatabaseTest, WhatTheProgramWouldMisreadIsRefusedAtLoad) {
-  const char* refused[] = {
+  const std::string nul = dialectUnderTest == sql::Dialect::Sqlite ? "char(0)" : "chr(0)";
+  const std::string refused[] = {
       "INSERT INTO CHQ (CNSCHQ, N_CHEQUE, VALOR) VALUES (1, '1', '1.234.567')",
       "INSERT INTO CHQ (CNSCHQ, N_CHEQUE) VALUES ('', '2')",
       "INSERT INTO CHQ (CNSCHQ, N_CHEQUE) VALUES (4294967296, '4')",
@@ -46,8 +47,12 @@ TEST_F(DatabaseTest, WhatTheProgramWouldMisreadIsRefusedAtLoad) {
       "INSERT INTO EMP (EMPLEADO, F_NACE) VALUES ('E6', '17991231')",
       "INSERT INTO EMP (EMPLEADO, F_NACE) VALUES ('E6', '10000-01-01')",
       "INSERT INTO EMP (EMPLEADO, DATOSOL2) VALUES ('E8', 40000)",
+      // SQLite's length() stops at a NUL, and what follows it would be cut off when read.
+      "INSERT INTO EMP (EMPLEADO, DOCTO_IDENT) VALUES ('E7', '1' || " + nul +
+          " || '2345678901234567890123456')",
+      "INSERT INTO EMP (EMPLEADO, APELLIDO) VALUES ('E4', 'A' || " + nul + ")",
   };
-  for (const char* statement : refused) {
+  for (const std::string& statement : refused) {
     EXPECT_NE(inShell(database, statement).status, 0) << statement;
   }
   EXPECT_THAT(query("SELECT * FROM CHQ"), IsEmpty());

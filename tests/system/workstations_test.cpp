@@ -110,7 +110,7 @@ TEST_F(Workstations, AnOrdinaryRoleWorksButCannotTouchRightsOrTheAudit) {
   if (dialectUnderTest != sql::Dialect::Postgres) GTEST_SKIP() << "SQLite has no roles";
   execute(contentsOf(TQCO4_SOURCE_DIR "/deploy/grants.sql"));
   execute(
-      "DROP ROLE IF EXISTS ana; CREATE ROLE ana LOGIN IN ROLE tqco4_users;"
+      "DROP ROLE IF EXISTS ana; CREATE ROLE ana LOGIN CONNECTION LIMIT 10 IN ROLE tqco4_users;"
       "INSERT INTO KVXUSR VALUES ('ana', 'ADM', '01')");
   const std::string asAna = replaced(database.location(), "user=tester", "user=ana");
   openDatabase(asAna);
@@ -160,7 +160,7 @@ TEST_F(Workstations, AnOrdinaryRoleWorksButCannotTouchRightsOrTheAudit) {
 TEST_F(Workstations, AFrozenSessionThatHoldsTheWriteLockIsEndedWithinHalfAMinute) {
   if (dialectUnderTest != sql::Dialect::Postgres) GTEST_SKIP() << "SQLite has no sessions";
   execute(contentsOf(TQCO4_SOURCE_DIR "/deploy/grants.sql"));
-  execute("DROP ROLE IF EXISTS eva; CREATE ROLE eva LOGIN IN ROLE tqco4_users");
+  execute("DROP ROLE IF EXISTS eva; CREATE ROLE eva LOGIN CONNECTION LIMIT 10 IN ROLE tqco4_users");
 
   // A client of its own, which takes the lock and stops, as a laptop that is put to sleep.
   const std::string asEva = replaced(database.location(), "user=tester", "user=eva");
@@ -194,6 +194,43 @@ TEST_F(Workstations, AFrozenSessionThatHoldsTheWriteLockIsEndedWithinHalfAMinute
   EXPECT_LT(waited, std::chrono::seconds(40));
 }
 
+TEST(OrdinaryRole, IsHeldToTheServersLimitsWhileTheProgramKeepsItsOwn) {
+  if (dialectUnderTest != sql::Dialect::Postgres) GTEST_SKIP() << "SQLite has no sessions";
+  const ScratchDatabase database;
+  execute(contentsOf(TQCO4_SOURCE_DIR "/deploy/grants.sql"));
+  // A member made before the grants were run again.
+  execute("DROP ROLE IF EXISTS rita; CREATE ROLE rita LOGIN IN ROLE tqco4_users");
+  execute(contentsOf(TQCO4_SOURCE_DIR "/deploy/grants.sql"));
+  const std::string asRita = replaced(database.location(), "user=tester", "user=rita");
+
+  const auto limitsOf = [](const std::string& location) {
+    return shell("psql -X -At " + shellWord(location) +
+                 " -c 'SHOW statement_timeout' -c 'SHOW idle_in_transaction_session_timeout'"
+                 " -c 'SHOW idle_session_timeout'")
+        .output;
+  };
+  EXPECT_EQ(limitsOf(asRita), "30s\n30s\n30s\n");
+  EXPECT_EQ(limitsOf(database.location()), "0\n30s\n0\n");  // The owner's.
+
+  std::vector<std::unique_ptr<sql::Connection>> program;
+  program.push_back(sql::connect(asRita));
+  std::string limits;
+  program.back()->runText(
+      "SELECT current_setting('statement_timeout'),"
+      " current_setting('idle_in_transaction_session_timeout'),"
+      " current_setting('idle_session_timeout')",
+      [&](const sql::Row& row) {
+        limits = join(
+            {std::string(row.text(0)), std::string(row.text(1)), std::string(row.text(2))}, " ");
+      });
+  EXPECT_EQ(limits, "15s 30s 0");
+
+  while (program.size() < 10) program.push_back(sql::connect(asRita));
+  EXPECT_THAT([&] { sql::connect(asRita); },
+      testing::Throws<sql::Error>(
+          testing::Field(&sql::Error::detail, HasSubstr("too many connections"))));
+}
+
 /// A key that no sample row has, in the place of the last component of the unique key.
 void giveNewKey(Table& table, int round) {
   Field& last = *table.uniqueKey().components().back();
@@ -223,7 +260,7 @@ TEST(OrdinaryRole, InsertsChangesRenamesAndDeletesTheRowsOfEveryForm) {
   host::addSampleData();
   execute(contentsOf(TQCO4_SOURCE_DIR "/deploy/grants.sql"));
   execute(
-      "DROP ROLE IF EXISTS ines; CREATE ROLE ines LOGIN IN ROLE tqco4_users;"
+      "DROP ROLE IF EXISTS ines; CREATE ROLE ines LOGIN CONNECTION LIMIT 10 IN ROLE tqco4_users;"
       "INSERT INTO KVXUSR VALUES ('ines', 'ADM', '01')");
   openDatabase(replaced(database.location(), "user=tester", "user=ines"));
   ASSERT_TRUE(signIn());

@@ -39,7 +39,8 @@ std::string postgresTypeOf(const Field& field) {
 }
 
 /// SQLite keeps whatever it is given. These checks refuse, even from its own shell, what the types
-/// of PostgreSQL refuse, so that no row is ever read as something else.
+/// of PostgreSQL refuse, so that no row is ever read as something else. A text may hold no NUL:
+/// length() stops at one, and the program would read the text cut there.
 std::string sqliteTypeOf(const Field& field) {
   const std::string& name = field.column();
   const auto checked = [&](const std::string& type, const std::string& test) {
@@ -54,7 +55,7 @@ std::string sqliteTypeOf(const Field& field) {
     case Type::Name:
       return checked("VARCHAR(" + std::to_string(field.width()) + ") DEFAULT ''",
           "typeof(" + name + ") = 'text' AND length(" + name +
-              ") <= " + std::to_string(field.width()));
+              ") <= " + std::to_string(field.width()) + " AND instr(" + name + ", char(0)) = 0");
     case Type::Date:
       // A day that the calendar lacks, such as 31 February, moves on to another date.
       return checked("CHAR(8)",

@@ -90,12 +90,14 @@ class Postgres final : public Connection {
       throw Error(Fault::Unreachable, trim(PQerrorMessage(connection_.get())));
     PQsetNoticeProcessor(
         connection_.get(), [](void*, const char*) {}, nullptr);
+    // Between statements the connection waits for the user and holds nothing, so it stays open
+    // however soon the server ends the idle sessions of other tools.
     Postgres::runText(
         "SET standard_conforming_strings = on; SET DateStyle = ISO; SET extra_float_digits = 3;"
         "SET default_transaction_isolation = 'read committed'; SET jit = off;"
         "SET idle_in_transaction_session_timeout = '30s'; SET tcp_user_timeout = 30000;"
         "SET tcp_keepalives_idle = 10; SET tcp_keepalives_interval = 5;"
-        "SET tcp_keepalives_count = 3;"
+        "SET tcp_keepalives_count = 3; SET idle_session_timeout = 0;"
         "SET statement_timeout = " +
             std::to_string(kStatementMilliseconds) +
             "; SET lock_timeout = " + std::to_string(kLockWaitMilliseconds),
