@@ -53,12 +53,11 @@ void startResultsAnew(const FormWindow& form, bool& startedAnew) {
   const bool leaves = form.request() == Request::Change && leavesItsAttendance(form.received());
   if (leaves == startedAnew) return;
   startedAnew = leaves;
-  for (Field* result : fieldsOf({EHC.CALIFICACION})) {
-    const Value asRead = EHC.project(form.received(), {result}).front();
-    // A grade typed meanwhile is the new person's.
-    if (leaves && result->value() == asRead) result->clear();
-    if (!leaves && result->blank()) result->set(asRead);
-  }
+  // The grade is the only result that the row holds. One typed meanwhile is the new person's.
+  Field& grade = EHC.CALIFICACION;
+  const Value asRead = EHC.project(form.received(), {&grade}).front();
+  if (leaves && grade.value() == asRead) grade.clear();
+  if (!leaves && grade.blank()) grade.set(asRead);
 }
 
 }  // namespace
