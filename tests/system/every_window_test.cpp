@@ -306,6 +306,63 @@ TEST_F(EveryWindow, StepsThroughEveryListOrderBySeekingAnIndex) {
   }
 }
 
+// Each of these lists the rows of one row of another table, which its caller leaves current there
+// and nowhere else.
+TEST_F(EveryWindow, ListOfAParentShowsTheRowsOfTheOneThatItsCallerLeftCurrent) {
+  struct Case {
+    std::string window;
+    Procedure open;
+    std::size_t column;
+    std::string rows, insert = {};
+  };
+  const auto with = [](const std::function<void()>& leaveCurrent, Procedure window) {
+    return [=] {
+      for (Table* table : allTables()) table->clear();
+      leaveCurrent();
+      window();
+    };
+  };
+  const auto competency = [] { HAB.HABLLAVE.read("NEGO"); };
+  const auto course = [] { CUR.CURLLAVE.read("LIDERES"); };
+  const auto employee = [] { EMP.EMPLLAVE.read("E0101"); };
+  const auto applicant = [] { SOL.SOLLLAVE.read("1102003400"); };
+  const auto participant = [] { EHC.EHCLLAVE.read("ALTURAS", "2026110205551508", "1019659816"); };
+  const auto programme = [] { PCR.PCRLLAVE.read("ALTURAS", "2026110205551508"); };
+  for (const Case& each : std::vector<Case>{
+           {"TQCO4:BRWCHA", with(competency, TQCO4::BRWCHA), 0,
+               "SELECT CURSO FROM CHA WHERE HABILIDAD = 'NEGO'", "?Insert:3"},
+           {"TQCO4:BRWCHACUR", with(course, TQCO4::BRWCHACUR), 0,
+               "SELECT HABILIDAD FROM CHA WHERE CURSO = 'LIDERES'", "?Insert:3"},
+           {"CO4:BRWEHC", with(employee, CO4::BRWEHC), 0,
+               "SELECT CURSO FROM EHC WHERE DOCTO_IDENT = '1019659816'", "?Insert"},
+           {"CO4:BRWEHAO", with(employee, CO4::BRWEHAO), 0,
+               "SELECT HABILIDAD FROM EHA WHERE DOCTO_IDENT = '1019659816'", "?Insert"},
+           {"CO4:BRWESR", with(employee, CO4::BRWESR), 0,
+               "SELECT ESTUDIO FROM ESR WHERE DOCTO_IDENT = '1019659816'", "?Insert"},
+           {"TQCO4:SLCDEEEMP", with(employee, TQCO4::SLCDEEEMP), 0,
+               "SELECT DOCTO_IDENT FROM DEE WHERE EMPLEADO = 'E0101'"},
+           {"TQCO4:BRWEHCS", with(applicant, TQCO4::BRWEHCS), 0,
+               "SELECT CURSO FROM EHC WHERE DOCTO_IDENT = '1102003400'", "?Insert"},
+           {"TQCO4:SLCEHCU", with(participant, TQCO4::SLCEHCU), 4,
+               "SELECT CNSHCU FROM EHCU WHERE CURSO = 'ALTURAS' AND DOCTO_IDENT = '1019659816'"},
+           {"TQCO4:SLCCURNCUR", with(programme, TQCO4::SLCCURNCUR), 0,
+               "SELECT DOCTO_IDENT FROM CURN WHERE CURSO = 'ALTURAS'"},
+       }) {
+    SCOPED_TRACE(each.window);
+    user.open(each.open);
+    ASSERT_EQ(upper(user.front()), each.window);
+    Lines shown = user.column("?BROWSE:1", each.column);
+    std::sort(shown.begin(), shown.end());
+    const Lines expected = query(each.rows + " ORDER BY 1");
+    EXPECT_THAT(expected, testing::Not(IsEmpty()));
+    EXPECT_EQ(shown, expected);
+    if (!each.insert.empty()) {
+      EXPECT_TRUE(user.canUse(each.insert));
+    }
+    user.quit();
+  }
+}
+
 TEST_F(EveryWindow, ShowsNothingToARefusedUser) {
   execute("UPDATE KVXPRO SET ACCESO = 0");
   for (const Exported& window : kWindows) {
