@@ -470,6 +470,11 @@ TEST_F(EveryWindow, ListOfAParentShowsTheRowsOfTheOneThatItsCallerLeftCurrent) {
   const auto applicant = [] { SOL.SOLLLAVE.read("1102003400"); };
   const auto participant = [] { EHC.EHCLLAVE.read("ALTURAS", "2026110205551508", "1019659816"); };
   const auto programme = [] { PCR.PCRLLAVE.read("ALTURAS", "2026110205551508"); };
+  const auto classDay = [=] {
+    participant();
+    programme();
+    HCU.HCULLAVE.read("ALTURAS", "2026110205551508", "00001");
+  };
   for (const Case& each : std::vector<Case>{
            {"TQCO4:BRWCHA", with(competency, TQCO4::BRWCHA), 0,
                "SELECT CURSO FROM CHA WHERE HABILIDAD = 'NEGO'", "?Insert:3"},
@@ -489,6 +494,9 @@ TEST_F(EveryWindow, ListOfAParentShowsTheRowsOfTheOneThatItsCallerLeftCurrent) {
                "SELECT CNSHCU FROM EHCU WHERE CURSO = 'ALTURAS' AND DOCTO_IDENT = '1019659816'"},
            {"TQCO4:SLCCURNCUR", with(programme, TQCO4::SLCCURNCUR), 0,
                "SELECT DOCTO_IDENT FROM CURN WHERE CURSO = 'ALTURAS'"},
+           {"TQCO4:BRWEHCU", with(classDay, TQCO4::BRWEHCU), 1,
+               "SELECT DOCTO_IDENT FROM EHCU WHERE CURSO = 'ALTURAS' AND CNSHCU = '00001'",
+               "?Insert:3"},
        }) {
     SCOPED_TRACE(each.window);
     user.open(each.open);
