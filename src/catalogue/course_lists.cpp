@@ -220,8 +220,8 @@ void TQCO4::BRWCHACUR() {
 void TQCO4::BRWCHA() {
   ListWindow window(
       {.id = "TqCo4:BrwCHA", .caption = "Competencia sus Cursos", .help = kCompetenciesHelp});
-  // The competency is the one that the caller left current, as it stands now; a caller that left
-  // none there may name it in CHA:HABILIDAD.
+  // The competency is the one that the caller left current, read again so that the heading shows
+  // it as it is now; a caller that left none there may name it in CHA:HABILIDAD.
   window.onOpen([] {
     const Text& competency = HAB.HABILIDAD.blank() ? CHA.HABILIDAD : HAB.HABILIDAD;
     readDescribed(HAB.HABLLAVE, {competency.value()});
