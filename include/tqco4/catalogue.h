@@ -10,7 +10,7 @@ TQCO4_API void BRWCURS();    ///< Courses.
 TQCO4_API void BRWCURSP();   ///< Courses with their competencies and resources.
 TQCO4_API void BRWCURCHA();  ///< Courses with their competencies.
 TQCO4_API void BRWCHACUR();  ///< The competencies of the course in CUR.
-TQCO4_API void BRWCHA();     ///< The courses of the competency in CHA:HABILIDAD.
+TQCO4_API void BRWCHA();     ///< The courses of the competency in HAB.
 TQCO4_API void FRMCURCHA();  ///< A course of a competency.
 TQCO4_API void BRWCURR();    ///< Courses with their resources.
 TQCO4_API void FRMCURR();    ///< A resource of a course.

@@ -220,7 +220,12 @@ void TQCO4::BRWCHACUR() {
 void TQCO4::BRWCHA() {
   ListWindow window(
       {.id = "TqCo4:BrwCHA", .caption = "Competencia sus Cursos", .help = kCompetenciesHelp});
-  window.onOpen([] { readDescribed(HAB.HABLLAVE, {CHA.HABILIDAD.value()}); });
+  // The competency is the one that the caller left current, read again so that the heading shows
+  // it as it is now; a caller that left none there may name it in CHA:HABILIDAD.
+  window.onOpen([] {
+    const Text& competency = HAB.HABILIDAD.blank() ? CHA.HABILIDAD : HAB.HABILIDAD;
+    readDescribed(HAB.HABLLAVE, {competency.value()});
+  });
   window.heading({row({display(HAB.HABILIDAD, "@s4"), display(HAB.DESCRIPCION, "@s100")})});
   window.list("?BROWSE:1", CHA)
       .childOf(HAB.HABLLAVE, {CHA.HABILIDAD})

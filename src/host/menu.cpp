@@ -2,7 +2,6 @@
 
 #include "platform/classes/request.h"
 #include "platform/dv55/globals.h"
-#include "platform/dv55/tables.h"
 #include "platform/kvx55/security.h"
 #include "platform/runtime/display.h"
 #include "platform/runtime/text.h"
@@ -18,11 +17,7 @@ bool chooseEmployee() { return choose(CO2::SLCEMP); }
 bool chooseApplicant() { return choose(TQCO4::SLCSOL); }
 bool chooseCourse() { return choose(TQCO4::BRWCURS); }
 
-bool chooseCompetency() {
-  if (!choose(CO4::BRWHAB)) return false;
-  CHA.HABILIDAD = HAB.HABILIDAD;
-  return true;
-}
+bool chooseCompetency() { return choose(CO4::BRWHAB); }
 
 /// A programme with one of its participants, then one of that participant's days. No list stands
 /// between the menu and this form, so the right to change the row is looked at here.

@@ -63,8 +63,8 @@ class ProgrammeForm : public FullForm {
             {.id = id, .caption = "Registro de Programación de Cursos", .help = "Co4:FrmPCR"}) {
     okButton.text("&Aceptar");
     tab("General", {
-                       parts.course,
                        display("Programacion :", PCR.CNSPCR, "@s20"),
+                       parts.course,
                        beside({placeAndDates(parts), moneyAndFollowUp(parts)}),
                    });
     tab("Observaciones", preceded(textBox("Ob:servacion :", PCR.OBSERVACION).tip("Observaciones"),

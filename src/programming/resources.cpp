@@ -46,8 +46,8 @@ void TQCO4::FRMPCRR() {
                            .mnemonics = true});
   form.tab("Recurso",
       {
-          display("Curso :", PCRR.CURSO, "@s20"),
           display("Programacion :", PCRR.CNSPCR, "@s20"),
+          display("Curso :", PCRR.CURSO, "@s20"),
           entry("Recurso :", PCRR.RECURSO, "@s20").tip("Recurso"),
           entry("Descripcion :", PCRR.DESCRIPCION, "@s100").tip("Descripcion"),
           entry("Cantidad :", PCRR.CANTIDAD, "@n6").tip("Cantidad"),

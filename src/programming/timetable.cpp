@@ -58,8 +58,8 @@ void CO4::FRMHCU() {
   FullForm form(HCU, {.id = "Co4:FrmHCU", .caption = "Registro horario curso", .mnemonics = true});
   form.tab("Horario",
       {
-          display("Curso :", HCU.CURSO, "@s20"),
-          row({display("Programacion :", HCU.CNSPCR, "@s20"), display(HCU.CNSHCU, "@s20")}),
+          display("Programacion :", HCU.CNSPCR, "@s20"),
+          row({display("Curso :", HCU.CURSO, "@s20"), display(HCU.CNSHCU, "@s20")}),
           row({entry("Dia :", HCU.FECHAINI, "@d6.")
                    .tip("Fecha inicial del curso")
                    .readOnly()

@@ -171,6 +171,32 @@ TEST_F(Courses, ACourseIsLinkedFromTheCompetencySide) {
   EXPECT_EQ(user.value("?HAB:DESCRIPCION"), "Liderazgo");
 }
 
+// The competency read into HAB wins over a code left in the links; a caller may also name it there
+// alone, and one that names no row shows nothing.
+TEST_F(Courses, ThoseOfACompetencyAreThoseOfTheOneLeftCurrent) {
+  const struct {
+    std::string competency, link, heading;
+    Lines courses;
+  } cases[] = {
+      {"LIDE", "COMU", "Liderazgo", {"JEFES"}},
+      {"", "COMU", "Comunicación", {"JEFES", "VENTAS"}},
+      {"ZZZ", "COMU", "", {}},
+  };
+  for (const auto& each : cases) {
+    user.open([&] {
+      HAB.clear();
+      if (!HAB.HABLLAVE.read(each.competency)) HAB.HABILIDAD = each.competency;
+      CHA.clear();
+      CHA.HABILIDAD = each.link;
+      TQCO4::BRWCHA();
+    });
+    EXPECT_EQ(user.value("?HAB:DESCRIPCION"), each.heading) << each.competency;
+    EXPECT_EQ(user.column("?BROWSE:1"), each.courses) << each.competency;
+    EXPECT_EQ(user.canUse("?Insert:3"), !each.courses.empty()) << each.competency;
+    user.quit();
+  }
+}
+
 TEST_F(Courses, ThoseOfACompetencySortByTheirOwnColumnsOnly) {
   execute("INSERT INTO CHA VALUES ('PERDIDO', 'COMU', 5)");
   openCoursesOf("COMU");

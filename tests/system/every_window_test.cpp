@@ -1,5 +1,6 @@
 // What holds for each window that the library exports, on the sample data.
 
+#include <map>
 #include <mutex>
 #include <set>
 
@@ -104,6 +105,131 @@ const Exported kWindows[] = {
     {"TQCO4:FRMCEVV", TQCO4::FRMCEVV},
     {"TQCO4:BRWHEVQ", TQCO4::BRWHEVQ},
     {"TQCO4:FRMHEVQ", TQCO4::FRMHEVQ},
+};
+
+/// What each window shows or takes, in the order of its layout, headings first. A description or a
+/// name shown for a code follows the code; the studies list starts with the search in force.
+const std::map<std::string, std::string> kValuesInOrder = {
+    {"TQCO4:BRWHABT", "?HABT:TIPOCOMP"},
+    {"TQCO4:FRMHABT", "?HABT:TIPOCOMP ?HABT:DESCRIPCION ?HABT:PONDERADOR"},
+    {"TQCO4:BRWCURS", "?CUR:CURSO"},
+    {"TQCO4:BRWCURSP", "?CUR:CURSO ?CUR:DESCRIPCION ?CHA:HABILIDAD"},
+    {"TQCO4:BRWCURCHA", "?CUR:CURSO ?CHA:HABILIDAD"},
+    {"TQCO4:BRWCHACUR", "?CHA:CURSO ?CUR:DESCRIPCION ?CHA:HABILIDAD"},
+    {"TQCO4:BRWCHA", "?HAB:HABILIDAD ?HAB:DESCRIPCION ?CHA:CURSO"},
+    {"TQCO4:FRMCURCHA",
+        "?CHA:HABILIDAD ?HAB:DESCRIPCION ?CHA:CURSO ?CUR:DESCRIPCION ?CHA:COBERTURA"},
+    {"TQCO4:BRWCURR", "?CUR:CURSO ?CUR:DESCRIPCION"},
+    {"TQCO4:FRMCURR", "?CUR:CURSO ?CUR:DESCRIPCION ?CURR:RECURSO ?CURR:DESCRIPCION ?CURR:CANTIDAD"},
+    {"CO4:BRWHAB", "?HAB:HABILIDAD ?HAB:DESCRIPCION"},
+    {"CO4:FRMHAB", "?HAB:HABILIDAD ?HAB:DESCRIPCION ?HAB:TIPOCOMP ?HABT:DESCRIPCION"},
+    {"CO4:BRWCUR", "?CUR:CURSO ?CUR:DESCRIPCION ?CHA:HABILIDAD"},
+    {"CO4:FRMCUR", "?CUR:CURSO ?CUR:DESCRIPCION ?CUR:EDICION ?CUR:TPCURSO"},
+    {"CO4:FRMCHA", "?CHA:CURSO ?CUR:DESCRIPCION ?CHA:HABILIDAD ?HAB:DESCRIPCION ?CHA:COBERTURA"},
+    {"TQCO4:BRWPCR", "?PCR:CURSO ?PCR:CNSPCR"},
+    {"TQCO4:SLCPCR", "?PCR:CURSO ?PCR:CNSPCR"},
+    {"TQCO4:FRMPCR",
+        "?PCR:CNSPCR ?PCR:CURSO ?CUR:DESCRIPCION ?PCR:INSTITUCION ?PCR:AULA ?PCR:CIUDAD "
+        "?PCR:PROFESOR ?LOC:NOMBREPROFESOR ?PCR:FECHAINI ?PCR:FECHAFINAL ?PCR:CATEGORIAAL "
+        "?PCR:HORSDIA ?PCR:FLIMITEINSCRIP ?PCR:MAXPARTCPTES ?PCR:VLRMATRICULA ?PCR:VLR_PRSP "
+        "?PCR:VLR_REAL ?PCR:HRS_PRSP ?PCR:HRS_REAL ?PCR:PRESUPUESTO ?PCR:REQ_HAB ?PCR:DIRIGIDAA "
+        "?PCR:METODOSGTO ?PCR:ESTADO ?PCR:OBSERVACION ?PCR:PROGRAMA ?PCR:TPPROGRAMA"},
+    {"TQCO4:FRMPCRR",
+        "?PCRR:CNSPCR ?PCRR:CURSO ?PCRR:RECURSO ?PCRR:DESCRIPCION ?PCRR:CANTIDAD ?PCRR:INDMANUAL"},
+    {"CO4:FRMPCRCUR",
+        "?PCR:CNSPCR ?PCR:CURSO ?CUR:DESCRIPCION ?PCR:INSTITUCION ?PCR:AULA ?PCR:CIUDAD "
+        "?PCR:PROFESOR ?LOC:NOMBREPROFESOR ?PCR:FECHAINI ?PCR:FECHAFINAL ?PCR:CATEGORIAAL "
+        "?PCR:HORSDIA ?PCR:FLIMITEINSCRIP ?PCR:MAXPARTCPTES ?PCR:VLRMATRICULA ?PCR:VLR_PRSP "
+        "?PCR:VLR_REAL ?PCR:HRS_PRSP ?PCR:HRS_REAL ?PCR:PRESUPUESTO ?PCR:REQ_HAB ?PCR:OBSERVACION"},
+    {"CO4:FRMHCU", "?HCU:CNSPCR ?HCU:CURSO ?HCU:CNSHCU ?HCU:FECHAINI ?HCU:HORAINI ?HCU:HORAFIN"},
+    {"CO4:BRWPGC", ""},
+    {"CO4:FRMPGC",
+        "?PGC:PRESUPUESTO ?PGC:DESCRIPCION ?PGC:FECHAINI ?PGC:FECHAFINAL ?PGC:VLR_PRSP "
+        "?PGC:VLR_REAL ?PGC:HRS_PRSP ?PGC:HRS_REAL ?PGC:APLICAR"},
+    {"CO4:FRMPGH",
+        "?PGH:PRESUPUESTO ?PGC:DESCRIPCION ?PGC:APLICAR ?PGH:APLICADO ?LOC:NOMBRE ?PGH:VLR_PRSP "
+        "?PGH:VLR_REAL ?PGH:HRS_PRSP ?PGH:HRS_REAL"},
+    {"TQCO4:FRMEHC",
+        "?EHC:CNSPCR ?EHC:CURSO ?CUR:DESCRIPCION ?CUR:EDICION ?EHC:HABILIDAD ?HAB:DESCRIPCION "
+        "?EHC:TIPOMATRICULA ?EHC:CATEGORIAAL ?EHC:DOCTO_IDENT ?LOC:NOMBRE ?EHC:DURACION "
+        "?EHC:VLR_TOTAL ?EHC:TP_VLRAUX ?EHC:VLR_AUX ?EHC:AUXILIO ?AXT:DESCRIPCION ?EHC:INSTITUCION "
+        "?EHC:AULA ?EHC:FECHAREAL ?EHC:PROGRAMA ?EHC:TPPROGRAMA"},
+    {"TQCO4:BRWEHCU", "?EHC:CURSO ?CUR:DESCRIPCION ?EHC:CNSPCR"},
+    {"TQCO4:FRMEHCU",
+        "?CUR:CURSO ?CUR:DESCRIPCION ?EHC:CNSPCR ?CUR:EDICION ?EHCU:DOCTO_IDENT ?LOC:NOMBRE "
+        "?EHCU:FECHAINI ?EHCU:ASISTIO"},
+    {"TQCO4:SLCEHCU", "?EHC:CURSO ?CUR:DESCRIPCION ?EHC:CNSPCR ?EHC:DOCTO_IDENT ?LOC:NOMBRE"},
+    {"TQCO4:SLCSOL", "?SOL:APELLIDO ?SOL:DOCTO_IDENT"},
+    {"TQCO4:SLCDEE", "?DEE:DOCTO_IDENT ?DEE:EMPLEADO"},
+    {"TQCO4:SLCDEEEMP", "?EMP:EMPLEADO ?EMP:APELLIDO ?EMP:NOMBRE ?DEE:DOCTO_IDENT"},
+    {"TQCO4:BRWCURN", "?LOC:NOMBRE ?CURN:DOCTO_IDENT ?CURN:CURSO"},
+    {"TQCO4:SLCCURN", "?CURN:DOCTO_IDENT ?LOC:NOMBRE ?CURN:CURSO"},
+    {"TQCO4:SLCCURNCUR", "?CURN:CURSO ?CUR:DESCRIPCION ?CURN:DOCTO_IDENT"},
+    {"TQCO4:BRWEHCS", "?SOL:DOCTO_IDENT ?SOL:APELLIDO ?SOL:NOMBRE ?EHC:CURSO"},
+    {"TQCO4:FRMEHCS",
+        "?EHC:CURSO ?CUR:DESCRIPCION ?CUR:EDICION ?EHC:HABILIDAD ?EHC:DURACION ?EHC:VLR_TOTAL "
+        "?EHC:CATEGORIAAL ?EHC:INSTITUCION ?EHC:AULA ?EHC:FECHAREAL ?EHC:PROFESOR "
+        "?EHC:CALIFICACION"},
+    {"TQCO4:FRMESRC", "?ESRC:CODIGO ?ESRC:DESCRIPCION ?ESRC:NIVEL ?ESRC:OBSERVACION"},
+    {"CO4:FRMCURN",
+        "?CURN:CNSCURN ?CURN:REQ_HAB ?CURN:CURSO ?CUR:DESCRIPCION ?CURN:HABILIDAD ?HAB:DESCRIPCION "
+        "?CURN:CATEGORIAAL ?CURN:DOCTO_IDENT ?LOC:NOMBRE ?CURN:FECHASOL ?CURN:OBSERVACION"},
+    {"CO4:BRWEHC", "?EMP:EMPLEADO ?EMP:APELLIDO ?EMP:NOMBRE ?EHC:CURSO"},
+    {"CO4:FRMEHC",
+        "?EHC:CURSO ?CUR:DESCRIPCION ?CUR:EDICION ?EHC:HABILIDAD ?EHC:DURACION ?EHC:VLR_TOTAL "
+        "?EHC:CATEGORIAAL ?EHC:TP_VLRAUX ?EHC:VLR_AUX ?EHC:AUXILIO ?EHC:INSTITUCION ?EHC:AULA "
+        "?EHC:FECHAREAL ?EHC:PROFESOR ?EHC:CALIFICACION"},
+    {"CO4:BRWEHAO", "?EMP:EMPLEADO ?EMP:APELLIDO ?EMP:NOMBRE ?EHA:HABILIDAD"},
+    {"CO4:FRMEHA", "?EMP:APELLIDO ?EHA:HABILIDAD ?EHA:REQUERIDA ?EHA:CUBIERTA"},
+    {"CO4:BRWESR", "?EMP:EMPLEADO ?EMP:APELLIDO ?EMP:NOMBRE ?ESR:ESTUDIO"},
+    {"CO4:FRMESR",
+        "?EMP:EMPLEADO ?EMP:APELLIDO ?EMP:NOMBRE ?ESR:ESTUDIO ?ESR:INSTITUCION "
+        "?ESR:TITULO_OBTENIDO ?ESR:INICIO ?ESR:FINAL ?ESR:TJE_PROF ?ESR:FCH_TJE ?ESR:IND_PROF "
+        "?ESR:DOCTO_SC ?ESR:PUNTAJE ?ESR:MERITOS ?ESR:CERTIFICADOS ?ESR:FINANCIACION "
+        "?ESR:EVALUACMTO"},
+    {"TQCO4:BRWEPRX", "?EPRX:EMPRESA ?EPRX:RAZON"},
+    {"TQCO4:FRMEPRX",
+        "?EPRX:EMPRESA ?EPRX:RAZON ?EPRX:DPTO ?EPRX:MUNICIPIO ?EPRX:TELEFONO ?EPRX:OTROTELEFONO "
+        "?EPRX:EXTENSION"},
+    {"TQCO4:SLCAXT", "?AXT:AUXILIO"},
+    {"TQCO4:BRWRFM", "?RFM:PARENTESCO ?RFM:DESCRIPCION"},
+    {"TQCO4:FRMRFM", "?RFM:PARENTESCO ?RFM:DESCRIPCION"},
+    {"CO4:BRWEPR", "?EPR:COMPANIA ?EPR:RAZON"},
+    {"CO4:FRMEPR", "?EPR:COMPANIA ?EPR:RAZON ?EPR:DPTO ?EPR:MUNICIPIO"},
+    {"CO4:BRWPFE", "?PFE:PROFESOR ?PFE:APELLIDOS"},
+    {"CO4:FRMPFE",
+        "?PFE:PROFESOR ?PFE:APELLIDOS ?PFE:NOMBRES ?PFE:E_MAIL ?PFE:DIRECCION ?PFE:TELEFONO"},
+    {"CO4:BRWITT", "?ITT:INSTITUCION ?ITT:NOMBRE ?AUL:AULA"},
+    {"CO4:FRMITT", "?ITT:INSTITUCION ?ITT:NOMBRE ?ITT:CIUDAD"},
+    {"CO4:FRMAUL", "?ITT:INSTITUCION ?ITT:NOMBRE ?AUL:AULA ?AUL:NONMAULA"},
+    {"CO4:BRWTET", "?LOC:BUSQUEDA ?TET:ESTUDIO ?TET:DESCRIPCION"},
+    {"CO4:FRMTET", "?TET:ESTUDIO ?TET:DESCRIPCION ?TET:TITULO"},
+    {"CO4:BRWMND", "?MND:MONEDA ?MND:DESCRIPCION ?MNDC:FECHA"},
+    {"CO4:FRMMND", "?MND:MONEDA ?MND:DESCRIPCION"},
+    {"CO4:FRMMNDC", "?MNDC:ORIGEN ?MND:DESCRIPCION ?MNDC:FECHA ?MNDC:TASA ?MNDC:DESTINO"},
+    {"CO4:SLCMND", "?A_MND:MONEDA ?A_MND:DESCRIPCION"},
+    {"CO4:SLCCHQ", "?CHQ:TIPO_NOM ?CHQ:CLASE_NOM ?CHQ:N_CHEQUE"},
+    {"TQCO4:BRWIDD_E", "?IDD:IND_DESCR"},
+    {"TQCO4:BRWIDD_P", "?IDD:IND_DESCR"},
+    {"TQCO4:BRWIDD_S", "?IDD:IND_DESCR"},
+    {"TQCO4:BRWIDD_R", "?IDD:IND_DESCR"},
+    {"TQCO4:FRMIDD_E", "?IDD:IND_DESCR ?IDD:DESCRIPCION ?IDD:TIPOIND"},
+    {"TQCO4:FRMIDD_P", "?IDD:IND_DESCR ?IDD:DESCRIPCION ?IDD:TIPOIND"},
+    {"TQCO4:FRMIDD_S", "?IDD:IND_DESCR ?IDD:TIPO ?IDD:DESCRIPCION"},
+    {"TQCO4:FRMIDD_R", "?IDD:IND_DESCR ?IDD:TIPO ?IDD:DESCRIPCION ?IDD:TIPOIND"},
+    {"TQCO4:BRWCEVO", "?CEVO:ORDINAL ?CEVO:DESCRIPCION"},
+    {"TQCO4:SLCCEVOC", "?CEVO:ORDINAL ?CEVO:DESCRIPCION"},
+    {"TQCO4:SLCCEVOP", "?CEVO:ORDINAL ?CEVO:DESCRIPCION"},
+    {"TQCO4:FRMCEVO",
+        "?CEVO:ORDINAL ?CEVO:DESCRIPCION ?CEVO:TPEVALUADOR ?CEVO:TPEVALUACION ?CEVO:PONDERADOR"},
+    {"TQCO4:FRMCEVP",
+        "?CEVO:ORDINAL ?CEVO:DESCRIPCION ?CEVO:TPEVALUADOR ?CEVP:PREGUNTA ?CEVP:DESCRIPCION"},
+    {"TQCO4:FRMCEVV",
+        "?CEVO:ORDINAL ?CEVO:DESCRIPCION ?CEVP:PREGUNTA ?CEVP:DESCRIPCION ?CEVV:COD_VALOR "
+        "?CEVV:DESCRIPCION ?CEVV:CEVVVALOR"},
+    {"TQCO4:BRWHEVQ", "?HEVQ:CODPREGUNTA ?HEVQ:DESCRIPCION"},
+    {"TQCO4:FRMHEVQ",
+        "?HEVQ:CODPREGUNTA ?HEVQ:HABILIDAD ?HEVQ:PREGUNTA ?HEVQ:DESCRIPCION ?HEVQ:FACTOR"},
 };
 
 class EveryWindow : public WindowTest {
@@ -211,6 +337,22 @@ TEST_F(EveryWindow, OpensWithRowsFitsASmallScreenAndHasItsHelp) {
   }
 }
 
+TEST_F(EveryWindow, LaysOutWhatItShowsAndTakesInItsOwnOrder) {
+  const std::set<Kind> values{Kind::Display, Kind::Entry, Kind::Spin, Kind::TextBox, Kind::DropList,
+      Kind::CheckBox, Kind::Calendar};
+  for (const Exported& window : kWindows) {
+    SCOPED_TRACE(window.name);
+    ASSERT_TRUE(kValuesInOrder.contains(window.name));
+    open(window);
+    Lines shown;
+    for (const ControlState& control : flattened(user.window().body)) {
+      if (values.contains(control.kind) && !control.name.empty()) shown.push_back(control.name);
+    }
+    EXPECT_EQ(join(shown, " "), kValuesInOrder.at(window.name));
+    user.quit();
+  }
+}
+
 /// What a list asks while the user goes through every tab, to both ends, and sorts by each header.
 Lines listQueries(
     ScriptedUser& user, const std::string& location, const std::function<void()>& open) {
@@ -303,6 +445,71 @@ TEST_F(EveryWindow, StepsThroughEveryListOrderBySeekingAnIndex) {
       EXPECT_TRUE(seeksEqual || equalitiesOf(query) == 0);
       EXPECT_TRUE(seeksEqual || !sorts);
     }
+  }
+}
+
+// Each of these lists the rows of one row of another table, which its caller leaves current there
+// and nowhere else.
+TEST_F(EveryWindow, ListOfAParentShowsTheRowsOfTheOneThatItsCallerLeftCurrent) {
+  struct Case {
+    std::string window;
+    Procedure open;
+    std::size_t column;
+    std::string rows, insert = {};
+  };
+  const auto with = [](const std::function<void()>& leaveCurrent, Procedure window) {
+    return [=] {
+      for (Table* table : allTables()) table->clear();
+      leaveCurrent();
+      window();
+    };
+  };
+  const auto competency = [] { HAB.HABLLAVE.read("NEGO"); };
+  const auto course = [] { CUR.CURLLAVE.read("LIDERES"); };
+  const auto employee = [] { EMP.EMPLLAVE.read("E0101"); };
+  const auto applicant = [] { SOL.SOLLLAVE.read("1102003400"); };
+  const auto participant = [] { EHC.EHCLLAVE.read("ALTURAS", "2026110205551508", "1019659816"); };
+  const auto programme = [] { PCR.PCRLLAVE.read("ALTURAS", "2026110205551508"); };
+  const auto classDay = [=] {
+    participant();
+    programme();
+    HCU.HCULLAVE.read("ALTURAS", "2026110205551508", "00001");
+  };
+  for (const Case& each : std::vector<Case>{
+           {"TQCO4:BRWCHA", with(competency, TQCO4::BRWCHA), 0,
+               "SELECT CURSO FROM CHA WHERE HABILIDAD = 'NEGO'", "?Insert:3"},
+           {"TQCO4:BRWCHACUR", with(course, TQCO4::BRWCHACUR), 0,
+               "SELECT HABILIDAD FROM CHA WHERE CURSO = 'LIDERES'", "?Insert:3"},
+           {"CO4:BRWEHC", with(employee, CO4::BRWEHC), 0,
+               "SELECT CURSO FROM EHC WHERE DOCTO_IDENT = '1019659816'", "?Insert"},
+           {"CO4:BRWEHAO", with(employee, CO4::BRWEHAO), 0,
+               "SELECT HABILIDAD FROM EHA WHERE DOCTO_IDENT = '1019659816'", "?Insert"},
+           {"CO4:BRWESR", with(employee, CO4::BRWESR), 0,
+               "SELECT ESTUDIO FROM ESR WHERE DOCTO_IDENT = '1019659816'", "?Insert"},
+           {"TQCO4:SLCDEEEMP", with(employee, TQCO4::SLCDEEEMP), 0,
+               "SELECT DOCTO_IDENT FROM DEE WHERE EMPLEADO = 'E0101'"},
+           {"TQCO4:BRWEHCS", with(applicant, TQCO4::BRWEHCS), 0,
+               "SELECT CURSO FROM EHC WHERE DOCTO_IDENT = '1102003400'", "?Insert"},
+           {"TQCO4:SLCEHCU", with(participant, TQCO4::SLCEHCU), 4,
+               "SELECT CNSHCU FROM EHCU WHERE CURSO = 'ALTURAS' AND DOCTO_IDENT = '1019659816'"},
+           {"TQCO4:SLCCURNCUR", with(programme, TQCO4::SLCCURNCUR), 0,
+               "SELECT DOCTO_IDENT FROM CURN WHERE CURSO = 'ALTURAS'"},
+           {"TQCO4:BRWEHCU", with(classDay, TQCO4::BRWEHCU), 1,
+               "SELECT DOCTO_IDENT FROM EHCU WHERE CURSO = 'ALTURAS' AND CNSHCU = '00001'",
+               "?Insert:3"},
+       }) {
+    SCOPED_TRACE(each.window);
+    user.open(each.open);
+    ASSERT_EQ(upper(user.front()), each.window);
+    Lines shown = user.column("?BROWSE:1", each.column);
+    std::sort(shown.begin(), shown.end());
+    const Lines expected = query(each.rows + " ORDER BY 1");
+    EXPECT_THAT(expected, testing::Not(IsEmpty()));
+    EXPECT_EQ(shown, expected);
+    if (!each.insert.empty()) {
+      EXPECT_TRUE(user.canUse(each.insert));
+    }
+    user.quit();
   }
 }
 
