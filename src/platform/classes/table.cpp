@@ -63,6 +63,11 @@ bool namesNothing(const Record& key) {
       key.begin(), key.end(), [](const Value& part) { return isBlank(textOf(part)); });
 }
 
+bool hasBlankPart(const Record& key) {
+  return std::any_of(
+      key.begin(), key.end(), [](const Value& part) { return isBlank(textOf(part)); });
+}
+
 Key::Key(Table* table, std::string name, FieldList components, bool unique)
     : table_(table),
       name_(std::move(name)),

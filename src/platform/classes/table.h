@@ -25,6 +25,9 @@ Fields fieldsOf(FieldList list);
 Record valuesOf(const Fields& fields);
 /// Whether every part of a key is blank: such a key never refers to anything.
 bool namesNothing(const Record& key);
+/// Whether any part of a key is blank. A blank code never refers to anything, so the row that such
+/// a key identifies is the parent of none, and a blank code of a caller's names no rows.
+bool hasBlankPart(const Record& key);
 
 /// A way to find and order a table's rows. A table's first key is the one that identifies them.
 class Key {
