@@ -134,11 +134,8 @@ Response editProgramme(ProgrammeLists& window, Request request) {
 }
 
 Response editParticipant(ProgrammeLists& window, Request request) {
-  if (request == Request::Delete) {
-    return deleteEnrolment(
-        window.mayWrite(), [&] { return window.call(TQCO4::FRMEHC, Request::Delete); });
-  }
-  return editEnrolment(request, [&] { return window.call(TQCO4::FRMEHC, request); });
+  return runEnrolmentForm(
+      request, window.mayWrite(), [&] { return window.call(TQCO4::FRMEHC, request); });
 }
 
 // The participant limit.

@@ -19,16 +19,15 @@ GeneratedRows attendanceOf(Attendees whose, const std::string& action);
 /// participant who is deleted.
 GeneratedRows attendanceOfEnrolment(const Record& enrolment);
 
-/// Deletes the enrolment in EHC through `remove`, which runs its form. Its attendance is asked
-/// about first, and goes in the delete's own transaction. Where the window may not write, nothing
-/// is asked.
-Response deleteEnrolment(bool mayWrite, const std::function<Response()>& remove);
-
-/// Runs `form`, which inserts or changes the participant in EHC of the programme in PCR. A new
-/// participant, or one who now names another person, gets an unmarked row for every class in the
-/// form's own transaction, after the question that replaces any rows the person already has there;
-/// one who had no rows gets them too. Every other mark stays.
-Response editEnrolment(Request request, const std::function<Response()>& form);
+/// Runs `form`, which inserts, changes, deletes or shows the enrolment in EHC; whichever window
+/// enrols the person, the attendance keeps in step alike.
+/// - A delete asks about the enrolment's attendance first, and erases it in the delete's own
+///   transaction. Where the window may not write, nothing is asked.
+/// - Where the enrolment, as the form completes it, names a programme, a new participant, or one
+///   who now names another person or programme, gets an unmarked row for every class in the
+///   form's own transaction, after the question that replaces any rows the person already has
+///   there; one who had no rows gets them too. Every other mark stays.
+Response runEnrolmentForm(Request request, bool mayWrite, const std::function<Response()>& form);
 
 /// Runs `form`, the form of the class in HCU, with the request; whoever calls it. In the form's
 /// own transaction a new class gives every participant one unmarked row, a moved one takes its
@@ -37,7 +36,8 @@ Response editEnrolment(Request request, const std::function<Response()>& form);
 Response editClass(Request request, bool mayWrite, const std::function<Response()>& form);
 
 /// Asks before it replaces their attendance in the programme in PCR, and answers what makes it
-/// anew, unmarked: empty if the user keeps it, or if the participant in EHC has gone.
+/// anew, unmarked: empty if the user keeps it, or if the participant in EHC (for everybody, the
+/// programme) is not there.
 std::function<void()> attendanceRegeneration(Attendees whose);
 
 /// Generates the timetable of the programme in PCR, whose course is in CUR. Where it is made anew

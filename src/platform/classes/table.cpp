@@ -129,6 +129,12 @@ bool readDescribed(const Key& key, const Record& components) {
   return false;
 }
 
+bool isThere(const Key& key, const Record& components) {
+  if (hasBlankPart(components)) return false;
+  const KeptRecord kept(key.table());
+  return key.readValues(components);
+}
+
 Relation::Relation(Table* childTable, Table& parentTable, Rule relationRule, FieldList childFields)
     : child(*childTable), parent(parentTable), rule(relationRule), fields(fieldsOf(childFields)) {
   child.parents_.push_back(this);

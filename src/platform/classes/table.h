@@ -218,6 +218,11 @@ class Table {
 /// parts, as in a lookup: those before it only say where to look. A blank code names no row.
 bool readDescribed(const Key& key, const Record& components);
 
+/// Whether the row with these values of a key is there now; never while a part of them is blank.
+/// The buffer stays as it is. A write that hangs rows from that row asks in its own transaction,
+/// so that nothing is made for a row that another workstation has deleted.
+bool isThere(const Key& key, const Record& components);
+
 /// Puts a table's buffer back as it was when this goes out of scope.
 class KeptRecord {
  public:
