@@ -58,8 +58,8 @@ void listCourses(const WindowIdentity& identity, const Person& person, const Con
           {locator("Curso :", EHC.CURSO, "@s20").tip("Código del Curso a matricularse")})
       .actions(
           [&window, &form](Request request) {
-            if (request != Request::Delete) return window.call(form, request);
-            return deleteEnrolment(window.mayWrite(), [&] { return window.call(form, request); });
+            return runEnrolmentForm(
+                request, window.mayWrite(), [&] { return window.call(form, request); });
           },
           "")
       .status("Browsing Records");
