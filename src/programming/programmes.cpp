@@ -134,8 +134,8 @@ Response editProgramme(ProgrammeLists& window, Request request) {
 }
 
 Response editParticipant(ProgrammeLists& window, Request request) {
-  return runEnrolmentForm(
-      request, window.mayWrite(), [&] { return window.call(TQCO4::FRMEHC, request); });
+  const auto form = [&] { return window.call(TQCO4::FRMEHC, request); };
+  return request == Request::Delete ? deleteEnrolment(window.mayWrite(), form) : form();
 }
 
 // The participant limit.

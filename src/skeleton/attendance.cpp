@@ -135,11 +135,7 @@ Response deleteWithItsAttendance(Table& owner, const GeneratedRows& attendance, 
   return form();
 }
 
-Response deleteEnrolment(bool mayWrite, const std::function<Response()>& remove) {
-  return deleteWithItsAttendance(EHC, attendanceOfEnrolment(EHC.record()), mayWrite, remove);
-}
-
-Response editEnrolment(Request request, const std::function<Response()>& form) {
+void editEnrolment(Request request, const Procedure& form) {
   const Record key = EHC.project(EHC.record(), EHC.uniqueKey().components());
   const auto attendance = std::make_shared<std::function<void()>>();
   const AlongWithTheWrite along(
@@ -160,7 +156,7 @@ Response editEnrolment(Request request, const std::function<Response()>& form) {
         }
         return true;
       });
-  return form();
+  form();
 }
 
 }  // namespace
@@ -177,9 +173,14 @@ GeneratedRows attendanceOfEnrolment(const Record& enrolment) {
       "Borra");
 }
 
-Response runEnrolmentForm(Request request, bool mayWrite, const std::function<Response()>& form) {
-  return request == Request::Delete ? deleteEnrolment(mayWrite, form)
-                                    : editEnrolment(request, form);
+Response deleteEnrolment(bool mayWrite, const std::function<Response()>& remove) {
+  return deleteWithItsAttendance(EHC, attendanceOfEnrolment(EHC.record()), mayWrite, remove);
+}
+
+void runEnrolmentForm(const Procedure& form) {
+  const Request request = GLOBALREQUEST;
+  if (request == Request::Insert || request == Request::Change) return editEnrolment(request, form);
+  form();
 }
 
 Response editClass(Request request, bool mayWrite, const std::function<Response()>& form) {

@@ -19,15 +19,19 @@ GeneratedRows attendanceOf(Attendees whose, const std::string& action);
 /// participant who is deleted.
 GeneratedRows attendanceOfEnrolment(const Record& enrolment);
 
-/// Runs `form`, which inserts, changes, deletes or shows the enrolment in EHC; whichever window
-/// enrols the person, the attendance keeps in step alike.
-/// - A delete asks about the enrolment's attendance first, and erases it in the delete's own
-///   transaction. Where the window may not write, nothing is asked.
-/// - Where the enrolment, as the form completes it, names a programme, a new participant, or one
-///   who now names another person or programme, gets an unmarked row for every class in the
-///   form's own transaction, after the question that replaces any rows the person already has
-///   there; one who had no rows gets them too. Every other mark stays.
-Response runEnrolmentForm(Request request, bool mayWrite, const std::function<Response()>& form);
+/// Deletes the enrolment in EHC through `remove`, which runs its form. Its attendance is asked
+/// about first, and goes in the delete's own transaction. Where the window may not write, nothing
+/// is asked.
+Response deleteEnrolment(bool mayWrite, const std::function<Response()>& remove);
+
+/// Runs `form`, the body of a procedure whose form writes an enrolment in EHC, under the request in
+/// GLOBALREQUEST: so that however the person is enrolled, and whoever calls the form, the
+/// attendance keeps in step alike. On insert or change, where the enrolment as the form completes
+/// it names a programme, a new participant, or one who now names another person or programme,
+/// gets an unmarked row for every class in the form's own transaction, after the question that
+/// replaces any rows the person already has there; one who had no rows gets them too. Every other
+/// mark stays.
+void runEnrolmentForm(const Procedure& form);
 
 /// Runs `form`, the form of the class in HCU, with the request; whoever calls it. In the form's
 /// own transaction a new class gives every participant one unmarked row, a moved one takes its

@@ -214,9 +214,10 @@ TEST_F(PersonRecords, ARegistrationThatJoinsAProgrammeGetsItsAttendance) {
   };
   const struct {
     const char* change;
-    Procedure list;
+    Procedure window;
     std::function<void()> edit;
     Lines attendance;  // "programme|document|class|mark".
+    Request request = Request::None;
   } cases[] = {
       {"an employee registered", CO4::BRWEHC,
           [&] {
@@ -244,8 +245,21 @@ TEST_F(PersonRecords, ARegistrationThatJoinsAProgrammeGetsItsAttendance) {
             user.press("?OK");
           },
           {"1|20|00001|"}},
+      {"an employee registered by a host's own call", CO4::FRMEHC,
+          [&] { pickProgramme("01.04.2024"); }, {"1|20|00001|1", "2|10|00001|", "2|10|00006|"},
+          Request::Insert},
+      {"a participant enrolled by a host's own call",
+          [] {
+            PCR.PCRLLAVE.read("PROG", "2");
+            TQCO4::FRMEHC();
+          },
+          [&] {
+            user.enter("?EHC:DOCTO_IDENT", "10");
+            user.press("?OK");
+          },
+          {"1|20|00001|1", "2|10|00001|", "2|10|00006|"}, Request::Insert},
   };
-  for (const auto& [change, list, edit, attendance] : cases) {
+  for (const auto& [change, window, edit, attendance, request] : cases) {
     SCOPED_TRACE(change);
     execute(
         "DELETE FROM EHCU; DELETE FROM HCU; DELETE FROM EHC;"
@@ -255,9 +269,9 @@ TEST_F(PersonRecords, ARegistrationThatJoinsAProgrammeGetsItsAttendance) {
         "  ('PROG', '1', '00001', '20240101'),"
         "  ('PROG', '2', '00001', '20240401'), ('PROG', '2', '00006', '20240402');"
         "INSERT INTO EHCU VALUES ('PROG', '1', '20', '00001', '20240101', '1')");
-    open(list);
+    open(window, request);
     edit();
-    EXPECT_FALSE(user.window().isMessage);
+    EXPECT_FALSE(user.isOpen() && user.window().isMessage);
     EXPECT_EQ(query("SELECT CNSPCR, DOCTO_IDENT, CNSHCU, ASISTIO FROM EHCU ORDER BY 1, 2, 3"),
         attendance);
   }
