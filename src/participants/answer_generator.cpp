@@ -164,12 +164,25 @@ void addProgrammeAnswers(const Questions& questions, bool wholePlan) {
   while (EOH.next()) addForParticipant();
 }
 
+/// Whether the row that the answers hang from is there: the plan, or the one enrolment or
+/// participant of a plan. A host may leave it clear, or another workstation delete it after the
+/// host has read it.
+bool ownerIsThere(bool ofProgrammes, bool wholePlan) {
+  const Table& owner = wholePlan      ? static_cast<const Table&>(POHA)
+                       : ofProgrammes ? static_cast<const Table&>(EOH)
+                                      : EHC;
+  return isThere(owner.uniqueKey(), valuesOf(owner.uniqueKey().components()));
+}
+
 /// All of them or none. False if no topic of the type has a question.
 bool addAnswers(const std::string& type, bool wholePlan) {
   sql::Transaction transaction;
   const Questions questions = questionsOf(type);
   if (questions.empty()) return false;
-  (type == "P" ? addProgrammeAnswers : addCourseAnswers)(questions, wholePlan);
+  const bool ofProgrammes = type == "P";
+  if (ownerIsThere(ofProgrammes, wholePlan)) {
+    (ofProgrammes ? addProgrammeAnswers : addCourseAnswers)(questions, wholePlan);
+  }
   transaction.commit();
   return true;
 }

@@ -4,6 +4,7 @@
 #include "participants/person_lookup.h"
 #include "platform/runtime/message.h"
 #include "platform/runtime/text.h"
+#include "skeleton/attendance.h"
 #include "skeleton/form.h"
 #include "skeleton/participant_limit.h"
 #include "skeleton/programme_rows.h"
@@ -208,4 +209,6 @@ bool ParticipantForm::completeRecord() {
 
 }  // namespace
 
-void TQCO4::FRMEHC() { ParticipantForm().run(); }
+void TQCO4::FRMEHC() {
+  runEnrolmentForm([] { ParticipantForm().run(); });
+}

@@ -58,8 +58,8 @@ void listCourses(const WindowIdentity& identity, const Person& person, const Con
           {locator("Curso :", EHC.CURSO, "@s20").tip("Código del Curso a matricularse")})
       .actions(
           [&window, &form](Request request) {
-            if (request != Request::Delete) return window.call(form, request);
-            return deleteEnrolment(window.mayWrite(), [&] { return window.call(form, request); });
+            const auto run = [&] { return window.call(form, request); };
+            return request == Request::Delete ? deleteEnrolment(window.mayWrite(), run) : run();
           },
           "")
       .status("Browsing Records");
@@ -233,17 +233,21 @@ void TQCO4::BRWEHCS() {
 }
 
 void CO4::FRMEHC() {
-  FullForm form(EHC, {.id = "Co4:FrmEHC", .caption = "Registro de Empleados en Cursos"});
-  declareRegistration(form, employee(), {aidGroup()});
-  followAidType(form);
-  repeatLastRegistration(form);
-  form.run();
+  runEnrolmentForm([] {
+    FullForm form(EHC, {.id = "Co4:FrmEHC", .caption = "Registro de Empleados en Cursos"});
+    declareRegistration(form, employee(), {aidGroup()});
+    followAidType(form);
+    repeatLastRegistration(form);
+    form.run();
+  });
 }
 
 void TQCO4::FRMEHCS() {
-  FullForm form(EHC, {.id = "TqCo4:FrmEHCs",
-                         .caption = "Registro de Solicitantes en Cursos",
-                         .help = "Co4:FrmEHC"});
-  declareRegistration(form, applicant());
-  form.run();
+  runEnrolmentForm([] {
+    FullForm form(EHC, {.id = "TqCo4:FrmEHCs",
+                           .caption = "Registro de Solicitantes en Cursos",
+                           .help = "Co4:FrmEHC"});
+    declareRegistration(form, applicant());
+    form.run();
+  });
 }

@@ -134,11 +134,8 @@ Response editProgramme(ProgrammeLists& window, Request request) {
 }
 
 Response editParticipant(ProgrammeLists& window, Request request) {
-  if (request == Request::Delete) {
-    return deleteEnrolment(
-        window.mayWrite(), [&] { return window.call(TQCO4::FRMEHC, Request::Delete); });
-  }
-  return editEnrolment(request, [&] { return window.call(TQCO4::FRMEHC, request); });
+  const auto form = [&] { return window.call(TQCO4::FRMEHC, request); };
+  return request == Request::Delete ? deleteEnrolment(window.mayWrite(), form) : form();
 }
 
 // The participant limit.

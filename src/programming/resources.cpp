@@ -35,7 +35,10 @@ void O_CREAPCRR() {
       .condition = " PCRR.INDMANUAL <> " + FNSQLFMT(kTypedByHand) + " AND " + ofProgramme(PCRR),
       .question = "Existe Recursos para esta Programacion - Regenera ?",
       .caption = "Generacion de Recursos",
-      .declined = "Recursos para esta Programacion a Cursos NO Regenerados"};
+      .declined = "Recursos para esta Programacion a Cursos NO Regenerados",
+      // The copies take their course from CUR, as the timetable's classes do.
+      .owner = &PCR.PCRLLAVE,
+      .ownerKey = {CUR.CURSO.value(), PCR.CNSPCR.value()}};
   copies.regenerate(copyMissingResources);
 }
 

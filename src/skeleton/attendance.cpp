@@ -31,33 +31,42 @@ std::string ofClass(const Record& timetableRow) {
          " AND  EHCU.CNSHCU = " + of(HCU.CNSHCU);
 }
 
-/// Another workstation may have deleted the participant, or moved it to another programme, since
-/// the caller read it. The buffer stays as the caller left it.
-bool participantIsStillThere() {
-  const KeptRecord participant(EHC);
-  return EHC.EHCLLAVE.read(PCR.CURSO, PCR.CNSPCR, EHC.DOCTO_IDENT);
+/// A programme, by its course and number.
+struct Programme {
+  std::string course;
+  std::string number;
+};
+
+Programme programmeInPcr() { return {PCR.CURSO.text(), PCR.CNSPCR.text()}; }
+
+std::string rowsOf(const Table& table, const Programme& programme) {
+  return " " + table.label() + ".CURSO = " + FNSQLFMT(programme.course) + " AND  " + table.label() +
+         ".CNSPCR = " + FNSQLFMT(programme.number);
 }
 
-/// Read inside the generation's transaction, so that no row is made for someone who has gone.
-std::vector<std::string> documentsOf(Attendees whose) {
-  if (whose == Attendees::Participant) {
-    if (participantIsStillThere()) return {EHC.DOCTO_IDENT.text()};
-    return {};
-  }
+/// Of the person with the document, or of everybody in the programme.
+using Whose = std::optional<std::string>;
+
+GeneratedRows attendanceIn(
+    const Programme& programme, const Whose& whose, const std::string& action) {
+  return attendanceWhere(rowsOf(EHCU, programme) + (whose ? ofPerson(*whose) : ""), action);
+}
+
+/// Read inside the write's transaction, so that no row is made for someone who has gone.
+void addUnmarkedRows(const Programme& programme, const Whose& whose) {
   std::vector<std::string> documents;
-  EHC.passThrough(selectWhere(EHC, ofProgramme(EHC)));
-  while (EHC.next()) documents.push_back(EHC.DOCTO_IDENT.text());
-  return documents;
-}
-
-void addUnmarkedRows(Attendees whose) {
-  const std::vector<std::string> documents = documentsOf(whose);
+  if (whose) {
+    documents.push_back(*whose);
+  } else {
+    EHC.passThrough(selectWhere(EHC, rowsOf(EHC, programme)));
+    while (EHC.next()) documents.push_back(EHC.DOCTO_IDENT.text());
+  }
   EHCU.clear();
-  EHCU.CURSO = PCR.CURSO;
-  EHCU.CNSPCR = PCR.CNSPCR;
+  EHCU.CURSO = programme.course;
+  EHCU.CNSPCR = programme.number;
 
   std::vector<Record> rows;
-  HCU.passThrough(selectWhere(HCU, ofProgramme(HCU)) + kInDayOrder);
+  HCU.passThrough(selectWhere(HCU, rowsOf(HCU, programme)) + kInDayOrder);
   while (HCU.next()) {
     EHCU.CNSHCU = HCU.CNSHCU;
     EHCU.FECHAINI = HCU.FECHAINI;
@@ -67,6 +76,16 @@ void addUnmarkedRows(Attendees whose) {
     }
   }
   EHCU.add(rows);
+}
+
+/// Asks before it replaces the attendance, and answers what makes it anew, unmarked. Nothing is
+/// asked or made while `owner`, the row that the attendance hangs from, is not there.
+std::function<void()> regeneration(
+    const Programme& programme, const Whose& whose, const Key& owner, Record ownerKey) {
+  GeneratedRows rows = attendanceIn(programme, whose, "Regenera");
+  rows.owner = &owner;
+  rows.ownerKey = std::move(ownerKey);
+  return rows.regeneration([programme, whose] { addUnmarkedRows(programme, whose); });
 }
 
 /// The participants' rows of the class in HCU, made unmarked. A row that a former class of the
@@ -101,9 +120,10 @@ void moveRows(const Record& asRead) {
 
 /// Regenerating a participant's attendance loses its marks, so a form that changed none of what
 /// the rows are made of leaves them; but a participant without rows gets them.
-bool attendanceIsDue(Request request, bool changedWhatRowsAreMadeOf) {
+bool attendanceIsDue(Request request, bool changedWhatRowsAreMadeOf, const Programme& programme,
+    const std::string& person) {
   return request == Request::Insert || changedWhatRowsAreMadeOf ||
-         !attendanceOf(Attendees::Participant, "Regenera").exist();
+         !attendanceIn(programme, person, "Regenera").exist();
 }
 
 /// Asks about the attendance before `form` deletes the row of `owner` that it hangs from, and
@@ -115,12 +135,35 @@ Response deleteWithItsAttendance(Table& owner, const GeneratedRows& attendance, 
   return form();
 }
 
+void editEnrolment(Request request, const Procedure& form) {
+  const Record key = EHC.project(EHC.record(), EHC.uniqueKey().components());
+  const auto attendance = std::make_shared<std::function<void()>>();
+  const AlongWithTheWrite along(
+      EHC,
+      [attendance] {
+        if (*attendance) (*attendance)();
+      },
+      [request, key, attendance] {
+        const bool anotherEnrolment = key != valuesOf(EHC.uniqueKey().components());
+        // However the person was enrolled, the rows belong to the enrolment's own programme; an
+        // "M" number names none, and gets none.
+        const Programme programme{EHC.CURSO.text(), EHC.CNSPCR.text()};
+        const std::string person = EHC.DOCTO_IDENT.text();
+        *attendance = nullptr;
+        if (attendanceIsDue(request, anotherEnrolment, programme, person)) {
+          *attendance =
+              regeneration(programme, person, PCR.PCRLLAVE, {programme.course, programme.number});
+        }
+        return true;
+      });
+  form();
+}
+
 }  // namespace
 
 GeneratedRows attendanceOf(Attendees whose, const std::string& action) {
-  return attendanceWhere(
-      ofProgramme(EHCU) + (whose == Attendees::Participant ? ofPerson(EHC.DOCTO_IDENT) : ""),
-      action);
+  return attendanceIn(programmeInPcr(),
+      whose == Attendees::Participant ? Whose(EHC.DOCTO_IDENT.text()) : std::nullopt, action);
 }
 
 GeneratedRows attendanceOfEnrolment(const Record& enrolment) {
@@ -134,25 +177,10 @@ Response deleteEnrolment(bool mayWrite, const std::function<Response()>& remove)
   return deleteWithItsAttendance(EHC, attendanceOfEnrolment(EHC.record()), mayWrite, remove);
 }
 
-Response editEnrolment(Request request, const std::function<Response()>& form) {
-  const Record key = EHC.project(EHC.record(), EHC.uniqueKey().components());
-  const auto attendance = std::make_shared<std::function<void()>>();
-  const AlongWithTheWrite along(
-      EHC,
-      [attendance] {
-        if (*attendance) (*attendance)();
-      },
-      [request, key, attendance] {
-        const bool anotherEnrolment = key != valuesOf(EHC.uniqueKey().components());
-        *attendance = nullptr;
-        if (attendanceIsDue(request, anotherEnrolment)) {
-          *attendance = attendanceOf(Attendees::Participant, "Regenera").regeneration([] {
-            addUnmarkedRows(Attendees::Participant);
-          });
-        }
-        return true;
-      });
-  return form();
+void runEnrolmentForm(const Procedure& form) {
+  const Request request = GLOBALREQUEST;
+  if (request == Request::Insert || request == Request::Change) return editEnrolment(request, form);
+  form();
 }
 
 Response editClass(Request request, bool mayWrite, const std::function<Response()>& form) {
@@ -168,12 +196,16 @@ Response editClass(Request request, bool mayWrite, const std::function<Response(
 }
 
 std::function<void()> attendanceRegeneration(Attendees whose) {
-  if (whose == Attendees::Participant) {
-    bool there = false;
-    orStop([&] { there = participantIsStillThere(); });
-    if (!there) return {};
+  const Programme programme = programmeInPcr();
+  if (whose == Attendees::Everybody) {
+    return regeneration(
+        programme, std::nullopt, PCR.PCRLLAVE, {programme.course, programme.number});
   }
-  return attendanceOf(whose, "Regenera").regeneration([whose] { addUnmarkedRows(whose); });
+  // Another workstation may have deleted the participant, or moved it to another programme,
+  // since the caller read it.
+  const std::string person = EHC.DOCTO_IDENT.text();
+  return regeneration(
+      programme, person, EHC.EHCLLAVE, {programme.course, programme.number, person});
 }
 
 void generateTimetable() {

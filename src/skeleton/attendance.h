@@ -24,11 +24,14 @@ GeneratedRows attendanceOfEnrolment(const Record& enrolment);
 /// is asked.
 Response deleteEnrolment(bool mayWrite, const std::function<Response()>& remove);
 
-/// Runs `form`, which inserts or changes the participant in EHC of the programme in PCR. A new
-/// participant, or one who now names another person, gets an unmarked row for every class in the
-/// form's own transaction, after the question that replaces any rows the person already has there;
-/// one who had no rows gets them too. Every other mark stays.
-Response editEnrolment(Request request, const std::function<Response()>& form);
+/// Runs `form`, the body of a procedure whose form writes an enrolment in EHC, under the request in
+/// GLOBALREQUEST: so that however the person is enrolled, and whoever calls the form, the
+/// attendance keeps in step alike. On insert or change, where the enrolment as the form completes
+/// it names a programme, a new participant, or one who now names another person or programme,
+/// gets an unmarked row for every class in the form's own transaction, after the question that
+/// replaces any rows the person already has there; one who had no rows gets them too. Every other
+/// mark stays.
+void runEnrolmentForm(const Procedure& form);
 
 /// Runs `form`, the form of the class in HCU, with the request; whoever calls it. In the form's
 /// own transaction a new class gives every participant one unmarked row, a moved one takes its
@@ -37,7 +40,8 @@ Response editEnrolment(Request request, const std::function<Response()>& form);
 Response editClass(Request request, bool mayWrite, const std::function<Response()>& form);
 
 /// Asks before it replaces their attendance in the programme in PCR, and answers what makes it
-/// anew, unmarked: empty if the user keeps it, or if the participant in EHC has gone.
+/// anew, unmarked: empty if the user keeps it, or if the participant in EHC (for everybody, the
+/// programme) is not there.
 std::function<void()> attendanceRegeneration(Attendees whose);
 
 /// Generates the timetable of the programme in PCR, whose course is in CUR. Where it is made anew

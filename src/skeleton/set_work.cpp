@@ -74,13 +74,22 @@ bool GeneratedRows::regenerate(const std::function<void()>& add) const {
   return write && allOrStop(write);
 }
 
+bool GeneratedRows::ownerIsThere() const { return owner == nullptr || isThere(*owner, ownerKey); }
+
+bool GeneratedRows::ownerExists() const {
+  bool there = false;
+  return orStop([&] { there = ownerIsThere(); }) && there;
+}
+
 std::function<void()> GeneratedRows::regeneration(const std::function<void()>& add) const {
+  if (!ownerExists()) return {};
   const Consent consent = ask();
   if (consent == Consent::Withheld) return {};
   return [rows = *this, consent, add] {
     // Rows that another workstation has made meanwhile were not asked about, so they stay.
     if (consent == Consent::Given) deleteWhere(rows.table, rows.condition);
-    add();
+    // Nor is anything made for an owner that another workstation has deleted since.
+    if (rows.ownerIsThere()) add();
   };
 }
 

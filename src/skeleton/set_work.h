@@ -33,6 +33,9 @@ struct GeneratedRows {
   /// Whether there are any. A failure shows the stop message and answers true, so nothing is made
   /// over rows that may be there.
   bool exist() const;
+  /// Whether the row that they hang from is there. A failure shows the stop message and answers
+  /// false, so nothing is made.
+  bool ownerExists() const;
   enum class Consent { NotNeeded, Given, Withheld };
   /// Asks if there are any: NotNeeded if there are none.
   Consent ask() const;
@@ -47,7 +50,8 @@ struct GeneratedRows {
   /// was written.
   bool regenerate(const std::function<void()>& add) const;
   /// Asks as regenerate() does, and answers what it would write, which asks nothing: so that it
-  /// can go in one transaction with other writes. Empty if the user keeps the rows.
+  /// can go in one transaction with other writes. Empty if the user keeps the rows, or if their
+  /// owner is not there.
   std::function<void()> regeneration(const std::function<void()>& add) const;
 
   Table& table;
@@ -56,10 +60,16 @@ struct GeneratedRows {
   std::string question;
   std::string caption;
   std::string declined;
+  /// The row that they hang from, by a key's values. A regeneration neither asks nor writes while
+  /// it is not there; in its own transaction it looks again, and then erases only what the user
+  /// agreed to lose.
+  const Key* owner = nullptr;
+  Record ownerKey = {};
 
  private:
   /// Whether there are any; nothing if the query failed, after the stop message.
   std::optional<bool> look() const;
+  bool ownerIsThere() const;
 };
 
 }  // namespace tq

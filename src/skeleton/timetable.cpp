@@ -44,13 +44,16 @@ void primeClass(std::string_view course, std::int64_t number, Day day) {
 }
 
 std::function<void()> timetableRegeneration() {
-  if (refuseUnusableDates()) return {};
   const GeneratedRows timetable{.table = HCU,
       .condition = ofProgramme(HCU, CUR.CURSO),
       .order = kInDayOrder,
       .question = "Existe Horarios de Curso - Regenera ?",
       .caption = "Genercion de Horarios de Curso",
-      .declined = "Horarios de Curso NO Regenerados"};
+      .declined = "Horarios de Curso NO Regenerados",
+      .owner = &PCR.PCRLLAVE,
+      .ownerKey = {CUR.CURSO.value(), PCR.CNSPCR.value()}};
+  // The dates of a programme that is not there are nobody's concern.
+  if (!timetable.ownerExists() || refuseUnusableDates()) return {};
   return timetable.regeneration(addDailyClasses);
 }
 

@@ -64,6 +64,57 @@ TEST_F(AnswerGenerator, SaysSoWhenNoTopicOfTheTypeHasAQuestion) {
   EXPECT_EQ(user.answer(), "Atencion: No Existen Topicos de Evaluacion para Programas");
 }
 
+// A host may call with a buffer left clear, or with a row that another workstation has deleted
+// since it was read: answers hang only from a participant or a plan that is there.
+TEST_F(AnswerGenerator, AddsNothingForAParticipantOrAPlanThatIsNotThere) {
+  // Rows without a plan or without a key, which a blank buffer would otherwise name.
+  execute(
+      "INSERT INTO EHC (CURSO, CNSPCR, DOCTO_IDENT) VALUES ('LIBRE', 'M1', 'D9'), ('', '', '');"
+      "INSERT INTO EOH VALUES ('', '', 'z', 'D9', 'zz'), ('', '', '', '', '')");
+  const struct {
+    const char* missing;
+    const char* type;
+    const char* scope;
+    std::function<void()> leaveCurrent;
+  } cases[] = {
+      {"enrolment left clear", "C", "I", [] { EHC.clear(); }},
+      {"enrolment deleted", "C", "I",
+          [] {
+            EHC.EHCLLAVE.read("L", "1", "10");
+            execute("DELETE FROM EHC WHERE DOCTO_IDENT = '10'");
+          }},
+      {"participant left clear", "P", "I",
+          [] {
+            POHA.POHALLAVE.read("PLAN");
+            EOH.clear();
+          }},
+      {"participant deleted", "P", "I",
+          [] {
+            POHA.POHALLAVE.read("PLAN");
+            EOH.EOHLLAVE.read("PLAN", "JEFES", "10");
+            execute("DELETE FROM EOH WHERE DOCTO_IDENT = '10'");
+          }},
+      {"plan left clear", "C", "G", [] { POHA.clear(); }},
+      {"plan left clear", "P", "G", [] { POHA.clear(); }},
+      {"plan deleted", "C", "G",
+          [] {
+            POHA.POHALLAVE.read("PLAN");
+            execute("DELETE FROM POHA WHERE CNSPOHA = 'PLAN'");
+          }},
+  };
+  for (const auto& [missing, type, scope, leaveCurrent] : cases) {
+    SCOPED_TRACE(std::string(missing) + " " + type + scope);
+    user.open([&] {
+      leaveCurrent();
+      O_CREAEOHVEHCV(type, scope);
+    });
+    EXPECT_FALSE(user.isOpen());
+    EXPECT_THAT(courseAnswers(), IsEmpty());
+    EXPECT_THAT(query("SELECT * FROM EOHV"), IsEmpty());
+    user.quit();
+  }
+}
+
 TEST_F(AnswerGenerator, AFailureIsReportedOnceAndAddsNothing) {
   const std::string present = "EHCV.DOCTO_IDENT = EHC.DOCTO_IDENT";
   {

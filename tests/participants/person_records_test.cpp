@@ -203,6 +203,80 @@ TEST_F(PersonRecords, AnEnrolmentThatLeavesItsProgrammeLosesItsAttendanceOnlyOnc
   }
 }
 
+// However a person joins a programme, they have a row for each of its classes, made with the save.
+TEST_F(PersonRecords, ARegistrationThatJoinsAProgrammeGetsItsAttendance) {
+  const auto pickProgramme = [&](const char* firstDay) {
+    user.press("?CallLookup");
+    user.click(kList, "PROG");
+    user.click("?LIST:2", firstDay);
+    user.press("?Select:2");
+    user.press("?OK");
+  };
+  const struct {
+    const char* change;
+    Procedure window;
+    std::function<void()> edit;
+    Lines attendance;  // "programme|document|class|mark".
+    Request request = Request::None;
+  } cases[] = {
+      {"an employee registered", CO4::BRWEHC,
+          [&] {
+            user.press("?Insert");
+            pickProgramme("01.04.2024");
+          },
+          {"1|20|00001|1", "2|10|00001|", "2|10|00006|"}},
+      {"an applicant registered", TQCO4::BRWEHCS,
+          [&] {
+            user.press("?Insert");
+            pickProgramme("01.04.2024");
+          },
+          {"1|20|00001|1", "2|20|00001|", "2|20|00006|"}},
+      {"an applicant moved", TQCO4::BRWEHCS,
+          [&] {
+            user.press("?Change");
+            pickProgramme("01.04.2024");
+            EXPECT_THAT(user.answer(), HasSubstr("Asistencia a Cursos - Borra ?"));
+          },
+          {"2|20|00001|", "2|20|00006|"}},
+      {"an applicant's rows made again", TQCO4::BRWEHCS,
+          [&] {
+            execute("DELETE FROM EHCU");
+            user.press("?Change");
+            user.press("?OK");
+          },
+          {"1|20|00001|"}},
+      {"an employee registered by a host's own call", CO4::FRMEHC,
+          [&] { pickProgramme("01.04.2024"); }, {"1|20|00001|1", "2|10|00001|", "2|10|00006|"},
+          Request::Insert},
+      {"a participant enrolled by a host's own call",
+          [] {
+            PCR.PCRLLAVE.read("PROG", "2");
+            TQCO4::FRMEHC();
+          },
+          [&] {
+            user.enter("?EHC:DOCTO_IDENT", "10");
+            user.press("?OK");
+          },
+          {"1|20|00001|1", "2|10|00001|", "2|10|00006|"}, Request::Insert},
+  };
+  for (const auto& [change, window, edit, attendance, request] : cases) {
+    SCOPED_TRACE(change);
+    execute(
+        "DELETE FROM EHCU; DELETE FROM HCU; DELETE FROM EHC;"
+        "INSERT INTO EHC (CURSO, CNSPCR, DOCTO_IDENT, CATEGORIAAL, EMPLEADO, TIPOMATRICULA) VALUES"
+        "  ('PROG', '1', '20', 'Solicitantes', 'E9', 'General');"
+        "INSERT INTO HCU (CURSO, CNSPCR, CNSHCU, FECHAINI) VALUES"
+        "  ('PROG', '1', '00001', '20240101'),"
+        "  ('PROG', '2', '00001', '20240401'), ('PROG', '2', '00006', '20240402');"
+        "INSERT INTO EHCU VALUES ('PROG', '1', '20', '00001', '20240101', '1')");
+    open(window, request);
+    edit();
+    EXPECT_FALSE(user.isOpen() && user.window().isMessage);
+    EXPECT_EQ(query("SELECT CNSPCR, DOCTO_IDENT, CNSHCU, ASISTIO FROM EHCU ORDER BY 1, 2, 3"),
+        attendance);
+  }
+}
+
 TEST_F(PersonRecords, AChosenProgrammeGivesItsDataAndLocksThem) {
   insertIn(TQCO4::BRWEHCS);
   user.enter("?EHC:INSTITUCION", "MAL");  // Refused and left pending: the programme replaces it.

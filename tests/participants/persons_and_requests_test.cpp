@@ -80,11 +80,12 @@ TEST_F(PersonsAndRequests, BeneficiariesAreListedWithOrUnderTheirEmployee) {
   }
   user.quit();
 
+  // A blank employee code names nobody's family, not that of the beneficiaries without one.
   user.open([] {
     EMP.clear();
     TQCO4::SLCDEEEMP();
   });
-  EXPECT_EQ(user.column(kList), Lines{"34"});
+  EXPECT_THAT(user.column(kList), IsEmpty());
 }
 
 TEST_F(PersonsAndRequests, TheApplicantListOpensOnTheDocumentTyped) {

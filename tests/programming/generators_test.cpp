@@ -69,6 +69,48 @@ TEST_F(Generators, ResourcesTypedByHandSurvive) {
   EXPECT_EQ(resources(), (Lines{"GUIA|Mía|3|1", "PC|Equipo|10| "}));
 }
 
+// A host may call with the programme left clear, or with one that another workstation deletes
+// before the call or while the question is asked: nothing is made for it, and nothing fails.
+TEST_F(Generators, MakeNothingForAProgrammeThatIsNotThere) {
+  const std::string removal =
+      "DELETE FROM EHCU WHERE CNSPCR = '1'; DELETE FROM EHC WHERE CNSPCR = '1';"
+      "DELETE FROM PCR WHERE CNSPCR = '1'";
+  enum class Missing { LeftClear, DeletedBefore, DeletedWhileAsking };
+  const struct {
+    const char* rows;
+    Procedure generator;
+  } generators[] = {
+      {"timetable", O_CREAHCU},
+      {"resources", O_CREAPCRR},
+      {"attendance", [] { O_CREAEHCU(1, 1); }},
+  };
+  for (const auto& [rows, generator] : generators) {
+    for (const Missing missing :
+        {Missing::LeftClear, Missing::DeletedBefore, Missing::DeletedWhileAsking}) {
+      SCOPED_TRACE(std::string(rows) + " " + std::to_string(static_cast<int>(missing)));
+      refill();
+      if (missing != Missing::LeftClear) execute(removal);
+      const Lines expected = everything();
+      refill();
+      user.open([&, generator = generator] {
+        CUR.CURLLAVE.read("HOJAS");
+        PCR.PCRLLAVE.read("HOJAS", "1");
+        if (missing == Missing::LeftClear) PCR.clear();
+        if (missing == Missing::DeletedBefore) execute(removal);
+        generator();
+      });
+      if (missing == Missing::DeletedWhileAsking) {
+        EXPECT_THAT(user.front(), HasSubstr("Gener"));
+        execute(removal);
+        user.answer();
+      }
+      EXPECT_FALSE(user.isOpen()) << user.front();
+      EXPECT_EQ(everything(), expected);
+      user.quit();
+    }
+  }
+}
+
 TEST_F(Generators, AFailureIsReportedAndLeavesTheOldRows) {
   const struct {
     Procedure generator;

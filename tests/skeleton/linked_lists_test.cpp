@@ -109,6 +109,41 @@ TEST_F(LinkedLists, WithoutAParentTheyAreEmptyAndTakeNoInsert) {
   }
 }
 
+// A blank code names nothing: a row whose key has a blank part is no parent, and a caller's blank
+// code names no rows, however many rows share that blank.
+TEST_F(LinkedLists, ABlankPartOfAKeyHasNoRowsUnderItAndTakesNone) {
+  execute(
+      "INSERT INTO PCR (CURSO, CNSPCR) VALUES ('C', '');"
+      "INSERT INTO HCU (CURSO, CNSPCR, CNSHCU) VALUES ('C', '', 'c1');"
+      "INSERT INTO CEVO (ORDINAL) VALUES ('TC');"
+      "INSERT INTO CEVP (ORDINAL, PREGUNTA) VALUES ('TC', '');"
+      "INSERT INTO CEVV (ORDINAL, PREGUNTA, COD_VALOR) VALUES ('TC', '', 'A');"
+      "INSERT INTO CURN (CNSCURN, CURSO, DOCTO_IDENT) VALUES ('R0', '', '10')");
+  const struct {
+    Procedure window;
+    std::string under;
+    const char* list;
+    const char* insert;
+  } cases[] = {
+      {CO4::BRWCUR, "C", kTimetable, "?Insert:4"},
+      {TQCO4::BRWCEVO, "", "?BROWSE:3", "?Insert:3"},
+      {[] {
+         PCR.clear();
+         TQCO4::SLCCURNCUR();
+       },
+          "", "?BROWSE:1", nullptr},
+  };
+  for (const auto& [window, under, list, insert] : cases) {
+    user.open(window);
+    if (!under.empty()) user.click(kCourses, under);
+    EXPECT_THAT(user.rows(list), IsEmpty()) << user.front();
+    if (insert != nullptr) {
+      EXPECT_FALSE(user.canUse(insert)) << user.front();
+    }
+    user.quit();
+  }
+}
+
 TEST_F(LinkedLists, ASelectionOpensOnThePrimedRowsAndHandsBackThoseHighlighted) {
   struct Case {
     const char *course, *dependantsOf, *competency, *programme;

@@ -243,10 +243,11 @@ bool Browse::applyRange() {
   return std::exchange(view_.rangeValues, key) != key;
 }
 
-/// A row with a blank key takes no children, just as no row takes them.
+/// A row whose key has a blank part takes no children, just as no row takes them; and a blank code
+/// that a caller gives the range names no rows.
 bool Browse::lacksParent() const {
   if (parent_ != nullptr && parent_->empty()) return true;
-  return (parent_ != nullptr || owner_ != nullptr) && namesNothing(view_.rangeValues);
+  return hasBlankPart(view_.rangeValues);
 }
 
 void Browse::fill(const Record& record) const {

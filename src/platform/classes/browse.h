@@ -64,12 +64,14 @@ class Browse {
   Browse& lookUp(const Key& key, FieldList codes);
   /// Works out the local values that a row shows; the row and its look-ups are current.
   Browse& onRow(std::function<void()> step);
-  /// Only the rows whose field has this value. A new row gets it too.
+  /// Only the rows whose field has this value. A new row gets it too. A blank code names no rows,
+  /// so with a blank value, as with a blank part of a parent's key below, the list is empty and
+  /// takes no insert.
   Browse& limitTo(Field& field, const Value& value);
   /// Only the rows whose `codes` hold the unique key of the row highlighted in `parent`.
   Browse& childOf(Browse& parent, FieldList codes);
   /// The same for a key of the row that is current once the opening steps have run; the window
-  /// keeps it current. A blank key names no row, so the list is then empty and takes no insert.
+  /// keeps it current.
   Browse& childOf(const Key& owner, FieldList codes);
   /// Only the rows that meet an SQL condition, in which the table is "A". Its literals must come
   /// from FNSQLFMT. While the window is open, follow it with reload().

@@ -63,6 +63,11 @@ bool namesNothing(const Record& key) {
       key.begin(), key.end(), [](const Value& part) { return isBlank(textOf(part)); });
 }
 
+bool hasBlankPart(const Record& key) {
+  return std::any_of(
+      key.begin(), key.end(), [](const Value& part) { return isBlank(textOf(part)); });
+}
+
 Key::Key(Table* table, std::string name, FieldList components, bool unique)
     : table_(table),
       name_(std::move(name)),
@@ -122,6 +127,12 @@ bool readDescribed(const Key& key, const Record& components) {
   if (!components.empty() && !isBlank(textOf(components.back()))) return key.readValues(components);
   key.table().clear();
   return false;
+}
+
+bool isThere(const Key& key, const Record& components) {
+  if (hasBlankPart(components)) return false;
+  const KeptRecord kept(key.table());
+  return key.readValues(components);
 }
 
 Relation::Relation(Table* childTable, Table& parentTable, Rule relationRule, FieldList childFields)

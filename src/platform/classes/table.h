@@ -25,6 +25,9 @@ Fields fieldsOf(FieldList list);
 Record valuesOf(const Fields& fields);
 /// Whether every part of a key is blank: such a key never refers to anything.
 bool namesNothing(const Record& key);
+/// Whether any part of a key is blank. A blank code never refers to anything, so the row that such
+/// a key identifies is the parent of none, and a blank code of a caller's names no rows.
+bool hasBlankPart(const Record& key);
 
 /// A way to find and order a table's rows. A table's first key is the one that identifies them.
 class Key {
@@ -214,6 +217,11 @@ class Table {
 /// Reads the row that a code names, to show its description. The code is the last of the key's
 /// parts, as in a lookup: those before it only say where to look. A blank code names no row.
 bool readDescribed(const Key& key, const Record& components);
+
+/// Whether the row with these values of a key is there now; never while a part of them is blank.
+/// The buffer stays as it is. A write that hangs rows from that row asks in its own transaction,
+/// so that nothing is made for a row that another workstation has deleted.
+bool isThere(const Key& key, const Record& components);
 
 /// Puts a table's buffer back as it was when this goes out of scope.
 class KeptRecord {
