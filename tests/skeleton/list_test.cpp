@@ -172,6 +172,19 @@ TEST_F(List, TheGateKeepsOutRefusedUsersUnknownUsersAndEveryoneWhenRightsCannotB
   EXPECT_FALSE(user.isOpen());
 }
 
+// A host's own display may name a control that is not there: the window says so and stays open.
+TEST_F(List, AnInputForAControlThatTheWindowLacksIsToldInItsNotice) {
+  user.open(TQCO4::BRWHABT);
+  for (const Input& input :
+      {Input{Input::Type::Press, "?Insert"}, Input{Input::Type::ClickRow, "?BROWSE:9", "", 0},
+          Input{Input::Type::Edit, "?HABT:NADA", "x"}}) {
+    user.send(input);
+    EXPECT_EQ(user.window().notice, "La ventana no tiene el control «" + input.control + "».");
+  }
+  user.press("?Insert:3");
+  EXPECT_EQ(user.front(), "Tqco4:FrmHABT");
+}
+
 // What is typed in a locator searches only once it is entered. Until then every button of every
 // list acts on the row that the user sees highlighted, in a parent list and in its dependants.
 TEST_F(List, AButtonActsOnTheHighlightedRowWhateverIsHalfTypedInALocator) {

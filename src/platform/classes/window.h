@@ -50,6 +50,8 @@ class Window {
 
   const WindowIdentity& identity() const { return identity_; }
   Request request() const { return request_; }
+  /// The control of that name, or nothing.
+  std::optional<Control> find(const std::string& name) const;
   /// Throws std::logic_error for a name that the window does not have.
   Control operator[](const std::string& name) const;
   Control operator[](const Field& field) const { return (*this)["?" + field.name()]; }
