@@ -196,10 +196,7 @@ void Window::take(const Input& input) {
 
   // The input comes from the display, which may be a host's own: a wrong name is its mistake.
   const std::optional<Control> named = find(input.control);
-  if (!named) {
-    notice_ = "La ventana no tiene el control «" + input.control + "».";
-    return;
-  }
+  if (!named) return tell("La ventana no tiene el control «" + input.control + "».");
   const Control& control = *named;
   Node& node = control.node();
   if (!node.reachable() || (node.takeInput && node.takeInput(input))) return;
@@ -361,6 +358,11 @@ void Window::press(const Control& button) {
 
 void Window::choose(const Control& control, int entry) {
   Node& node = control.node();
+  const std::size_t count =
+      control.kind() == Kind::DropList ? node.storedChoices.size() : node.tabs().size();
+  if (entry < 0 || static_cast<std::size_t>(entry) >= count) {
+    return tell("«" + control.name() + "» no tiene la opción " + std::to_string(entry) + ".");
+  }
   if (control.kind() == Kind::DropList) {
     if (leaveFor(control)) enter(control, node.storedChoices.at(entry));
     return;
