@@ -100,13 +100,6 @@ std::string locationOf(const Options& options) {
   return folder + (options.demo ? "/demo.db" : "/tqco4.db");
 }
 
-bool create(const std::string& location, bool withSampleData) {
-  return createDatabase(location, [=] {
-    foundSecurity();
-    withSampleData ? host::addSampleData() : host::addFirstSettings();
-  });
-}
-
 /// Qt aborts the program when it finds no screen; this ends it in good order first.
 void explainMissingScreen(
     QtMsgType type, const QMessageLogContext& /*context*/, const QString& text) {
@@ -121,7 +114,7 @@ int showWindows(const Options& options, const std::string& location, char* progr
   if (options.database) {
     openDatabase(location);
   } else {
-    create(location, options.demo);
+    host::initDatabase(location, options.demo);
   }
   const bool userIsKnown = signIn();
 
@@ -153,7 +146,8 @@ int main(int argc, char** argv) {
     } else if (options.version) {
       std::cout << "tqco4 " << KVX::CNFOPCION << '\n';
     } else if (location = locationOf(options); options.init) {
-      std::cout << (create(location, options.demo) ? "Esquema creado en " : "Ya tenía el esquema: ")
+      std::cout << (host::initDatabase(location, options.demo) ? "Esquema creado en "
+                                                               : "Ya tenía el esquema: ")
                 << sql::describe(location) << '\n';
     } else {
       return showWindows(options, location, argv[0]);

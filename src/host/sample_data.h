@@ -1,11 +1,12 @@
 #pragma once
 
+#include <string>
+
 namespace tq::host {
 
-/// Fills a new database with the invented company that --demo shows.
-void addSampleData();
-
-/// What a new database needs, without sample data, to go from nothing to a programme.
-void addFirstSettings();
+/// What `tqco4 --init` does: gives a location without a schema the schema, its administrator and
+/// either the invented company that --demo shows or what a new database needs to go from nothing to
+/// a programme. False if the location had a schema already.
+bool initDatabase(const std::string& location, bool withSampleData);
 
 }  // namespace tq::host

@@ -65,6 +65,7 @@ TEST_F(Courses, EveryWindowPutsItsControlsUnderRightsInItsOwnOrder) {
 }
 
 TEST_F(Courses, NeedATypeFromTheTableThatTheVariableNames) {
+  setVariable("CUR:TPCurso", "CUR:TPCurso");
   user.open(TQCO4::BRWCURS);
   user.press("?Insert:3");
   user.enter("?CUR:CURSO", "NUEVO");

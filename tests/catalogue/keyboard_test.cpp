@@ -58,6 +58,7 @@ TEST_F(KeyboardAlone, BuildsACourseWithItsProvidersAndTheAuditHoldsEveryImage) {
   execute(
       "INSERT INTO MTD VALUES ('CUR:TPCurso', 'TALLER', ''), ('CUR:TPCurso', 'VIRTUAL', '');"
       "INSERT INTO CIU VALUES ('05001', 'Medellín', '05')");
+  setVariable("CUR:TPCurso", "CUR:TPCurso");
 
   // A competency whose type does not exist yet: the type is made in the list that opens.
   openFromMenu("CO4:BRWHAB");

@@ -36,6 +36,16 @@ TEST(CommandLine, InitCreatesTheSchemaOnceAndNeverAltersAnotherVersion) {
   sql::useDatabase({});
 }
 
+TEST(CommandLine, InitLeavesWhatTheTestsStartFrom) {
+  const ScratchDatabase scratch;
+  const Lines expected = everyRow();
+  const ScratchDatabase database(dialectUnderTest, ScratchDatabase::Content::Nothing);
+  ASSERT_EQ(tqco4("--init --database " + shellWord(database.location())).status, 0);
+  openDatabase(database.location());
+  EXPECT_THAT(everyRow(), testing::ContainerEq(expected));
+  sql::useDatabase({});
+}
+
 TEST(CommandLine, ExplainsWhatIsWrongWithoutShowingAPassword) {
   const ScratchFolder folder;
   std::ofstream(folder.path() + "/notes") << std::string(5000, 'x');

@@ -172,6 +172,28 @@ TEST_F(List, TheGateKeepsOutRefusedUsersUnknownUsersAndEveryoneWhenRightsCannotB
   EXPECT_FALSE(user.isOpen());
 }
 
+// A host's own display may name a control, or an entry, tab or column of one, that is not there:
+// the window says so and stays open.
+TEST_F(List, AnInputForWhatTheWindowLacksIsToldInItsNotice) {
+  using Type = Input::Type;
+  const std::pair<Input, std::string> cases[] = {
+      {{Type::Press, "?Insert"}, "La ventana no tiene el control «?Insert»."},
+      {{Type::ClickRow, "?BROWSE:9"}, "La ventana no tiene el control «?BROWSE:9»."},
+      {{Type::Edit, "?HABT:NADA", "x"}, "La ventana no tiene el control «?HABT:NADA»."},
+      {{Type::Choose, "?CURRENTTAB", "", 1}, "«?CURRENTTAB» no tiene la opción 1."},
+      {{Type::Choose, "?CURRENTTAB", "", -1}, "«?CURRENTTAB» no tiene la opción -1."},
+      {{Type::Choose, "?HABT:TIPOCOMP", "", 0}, "«?HABT:TIPOCOMP» no tiene la opción 0."},
+      {{Type::ClickHeader, kList, "", 3, key::MouseLeft}, "«?BROWSE:1» no tiene la columna 3."},
+  };
+  user.open(TQCO4::BRWHABT);
+  for (const auto& [input, notice] : cases) {
+    user.send(input);
+    EXPECT_EQ(user.window().notice, notice);
+  }
+  user.press("?Insert:3");
+  EXPECT_EQ(user.front(), "Tqco4:FrmHABT");
+}
+
 // What is typed in a locator searches only once it is entered. Until then every button of every
 // list acts on the row that the user sees highlighted, in a parent list and in its dependants.
 TEST_F(List, AButtonActsOnTheHighlightedRowWhateverIsHalfTypedInALocator) {

@@ -4,7 +4,7 @@
 
 namespace tq::test {
 
-DatabaseTest::DatabaseTest() {
+DatabaseTest::DatabaseTest(ScratchDatabase::Content content) : database(dialectUnderTest, content) {
   setClock([] { return Moment{*dayNumber({2024, 3, 5}), timeOfDay(10, 30)}; });
 }
 

@@ -18,7 +18,7 @@ using testing::IsEmpty;
 /// A new database with its administrator signed in. The clock stands at 5 March 2024, 10:30.
 class DatabaseTest : public testing::Test {
  protected:
-  DatabaseTest();
+  explicit DatabaseTest(ScratchDatabase::Content content = ScratchDatabase::Content::Schema);
   ~DatabaseTest() override;
 
   ScratchDatabase database;
@@ -26,6 +26,8 @@ class DatabaseTest : public testing::Test {
 
 class WindowTest : public DatabaseTest {
  protected:
+  using DatabaseTest::DatabaseTest;
+
   /// Sets what the user may do in a window: any of "A" add, "M" modify, "B" delete and "V" view
   /// only; "" lets the user in with a rights sum of 0, and "-" keeps the user out.
   static void setRights(const std::string& procedure, const std::string& letters);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 
+#include "host/sample_data.h"
 #include "platform/dv55/dv55.h"
 #include "platform/dv55/tables.h"
 #include "platform/kvx55/security.h"
@@ -25,12 +26,12 @@ void onServer(const std::string& statement) {
 }
 
 /// Copying a finished database is much quicker than creating one.
-const ScratchDatabase& original(sql::Dialect dialect) {
-  static std::map<sql::Dialect, ScratchDatabase> originals;
+const ScratchDatabase& original(sql::Dialect dialect, ScratchDatabase::Content content) {
+  static std::map<std::pair<sql::Dialect, ScratchDatabase::Content>, ScratchDatabase> originals;
   const auto [place, isNew] =
-      originals.try_emplace(dialect, dialect, ScratchDatabase::Content::Nothing);
+      originals.try_emplace({dialect, content}, dialect, ScratchDatabase::Content::Nothing);
   if (isNew) {
-    createDatabase(place->second.location(), foundSecurity);
+    host::initDatabase(place->second.location(), content == ScratchDatabase::Content::Sample);
     sql::useDatabase({});
   }
   return place->second;
@@ -60,7 +61,8 @@ WorkingFolder::~WorkingFolder() {
 }
 
 ScratchDatabase::ScratchDatabase(sql::Dialect dialect, Content content) {
-  const ScratchDatabase* source = content == Content::Schema ? &original(dialect) : nullptr;
+  const ScratchDatabase* source =
+      content != Content::Nothing ? &original(dialect, content) : nullptr;
   if (dialect == sql::Dialect::Sqlite) {
     location_ = folder_.path() + "/test.db";
     if (source != nullptr) std::filesystem::copy_file(source->location_, location_);

@@ -38,6 +38,7 @@ class ScratchDatabase {
   enum class Content {
     Nothing,  ///< Not even a schema; for SQLite, not even a file.
     Schema,   ///< As `tqco4 --init` leaves it. It is opened, and its administrator signed in.
+    Sample,   ///< As `tqco4 --init --demo` leaves it, opened and signed in alike.
   };
 
   explicit ScratchDatabase(

@@ -5,7 +5,6 @@
 #include <set>
 
 #include "desktop/window_view.h"
-#include "host/sample_data.h"
 #include "platform/qidu0/qidu0.h"
 #include "platform/runtime/text.h"
 #include "platform/tqco2/tqco2.h"
@@ -234,7 +233,7 @@ const std::map<std::string, std::string> kValuesInOrder = {
 
 class EveryWindow : public WindowTest {
  protected:
-  EveryWindow() { host::addSampleData(); }
+  EveryWindow() : WindowTest(ScratchDatabase::Content::Sample) {}
 
   /// As if its caller had left the first row of every table current.
   void open(const Exported& window) {
@@ -532,8 +531,7 @@ TEST_F(EveryWindow, OfListsChangesNoRowForARightsSumOfZero) {
   // With rights, the same attempts do get through wherever a list has forms.
   for (const Exported& window : kWindows) {
     if (window.isForm()) continue;
-    const ScratchDatabase withRights;
-    host::addSampleData();
+    const ScratchDatabase withRights(dialectUnderTest, ScratchDatabase::Content::Sample);
     const bool maintains = window.name.find(":BRW") != std::string::npos;
     EXPECT_EQ(canChangeARow(window), maintains) << window.name;
   }

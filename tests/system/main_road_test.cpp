@@ -1,6 +1,5 @@
 // The real program on a real X server, worked with keystrokes that never wait for it.
 
-#include "host/sample_data.h"
 #include "platform/dv55/dv55.h"
 #include "platform/runtime/text.h"
 #include "support/files.h"
@@ -30,10 +29,12 @@ constexpr const char* kScript = R"sh(
   until [ -e Tqco4_BrwEHCU.html ]; do sleep 0.1; done
 )sh";
 
-using MainRoad = DatabaseTest;
+class MainRoad : public DatabaseTest {
+ protected:
+  MainRoad() : DatabaseTest(ScratchDatabase::Content::Sample) {}
+};
 
 TEST_F(MainRoad, FromSchedulingACourseToExportingItsAttendance) {
-  host::addSampleData();
   execute("DELETE FROM EHCU; DELETE FROM EHC; DELETE FROM PCR");
   const std::string employee =
       query("SELECT DOCTO_IDENT FROM EMP WHERE EMPLEADO = 'E0101'").front();

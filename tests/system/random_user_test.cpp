@@ -5,7 +5,6 @@
 #include <random>
 #include <thread>
 
-#include "host/sample_data.h"
 #include "platform/dv55/tables.h"
 #include "platform/runtime/text.h"
 #include "support/fixtures.h"
@@ -113,9 +112,8 @@ class RandomUser {
 
 class RandomWork : public DatabaseTest, public testing::WithParamInterface<std::size_t> {
  protected:
-  RandomWork() {
+  RandomWork() : DatabaseTest(ScratchDatabase::Content::Sample) {
     setClock([] { return Moment{*dayNumber({2026, 12, 15}), 1}; });
-    host::addSampleData();
   }
 
  private:

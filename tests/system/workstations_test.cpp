@@ -8,7 +8,6 @@
 #include <future>
 #include <thread>
 
-#include "host/sample_data.h"
 #include "platform/dv55/dv55.h"
 #include "platform/dv55/globals.h"
 #include "platform/kvx55/security.h"
@@ -256,8 +255,7 @@ void writeLogged(Table& table, const std::function<void()>& write, std::uint8_t 
 
 TEST(OrdinaryRole, InsertsChangesRenamesAndDeletesTheRowsOfEveryForm) {
   if (dialectUnderTest != sql::Dialect::Postgres) GTEST_SKIP() << "SQLite has no roles";
-  const ScratchDatabase database;
-  host::addSampleData();
+  const ScratchDatabase database(dialectUnderTest, ScratchDatabase::Content::Sample);
   execute(contentsOf(TQCO4_SOURCE_DIR "/deploy/grants.sql"));
   execute(
       "DROP ROLE IF EXISTS ines; CREATE ROLE ines LOGIN CONNECTION LIMIT 10 IN ROLE tqco4_users;"

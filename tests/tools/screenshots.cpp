@@ -8,7 +8,6 @@
 
 #include "desktop/theme.h"
 #include "desktop/window_view.h"
-#include "host/sample_data.h"
 #include "platform/runtime/text.h"
 #include "support/offscreen.h"
 #include "support/scratch_database.h"
@@ -62,8 +61,8 @@ int main(int argc, char** argv) try {
       if (!wanted.empty() && std::find(wanted.begin(), wanted.end(), entry.name) == wanted.end())
         continue;
       // Some buttons write at once, so each entry starts from the sample data anew.
-      const test::ScratchDatabase database;
-      host::addSampleData();
+      const test::ScratchDatabase database(
+          test::dialectUnderTest, test::ScratchDatabase::Content::Sample);
       test::ScriptedUser user;
       test::tour(user, entry, seen, [&] { drawWindow(user, folder); });
     }

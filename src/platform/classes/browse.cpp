@@ -458,8 +458,13 @@ bool Browse::takeInput(const Input& input) {
       if (input.code == 1) window_.press(changeButton);
       return true;
     case Type::ClickHeader:
+      if (input.number < 0 || static_cast<std::size_t>(input.number) >= columns_.size()) {
+        window_.tell(
+            "«" + control.name() + "» no tiene la columna " + std::to_string(input.number) + ".");
+        return true;
+      }
       takeCursor();
-      takeHeaderClick(columns_.at(input.number), input.code);
+      takeHeaderClick(columns_[input.number], input.code);
       return true;
     case Type::More:
       window_.touch();

@@ -78,10 +78,15 @@ Controls Window::controls() const {
   return all;
 }
 
-Control Window::operator[](const std::string& name) const {
+std::optional<Control> Window::find(const std::string& name) const {
   for (const Control& control : controls()) {
     if (control.name() == name) return control;
   }
+  return std::nullopt;
+}
+
+Control Window::operator[](const std::string& name) const {
+  if (std::optional<Control> control = find(name)) return *control;
   throw std::logic_error(identity_.id + " has no control " + name);
 }
 
@@ -189,7 +194,10 @@ void Window::take(const Input& input) {
     return;
   }
 
-  const Control control = (*this)[input.control];
+  // The input comes from the display, which may be a host's own: a wrong name is its mistake.
+  const std::optional<Control> named = find(input.control);
+  if (!named) return tell("La ventana no tiene el control «" + input.control + "».");
+  const Control& control = *named;
   Node& node = control.node();
   if (!node.reachable() || (node.takeInput && node.takeInput(input))) return;
   if (input.type == Type::Press) {
@@ -350,6 +358,11 @@ void Window::press(const Control& button) {
 
 void Window::choose(const Control& control, int entry) {
   Node& node = control.node();
+  const std::size_t count =
+      control.kind() == Kind::DropList ? node.storedChoices.size() : node.tabs().size();
+  if (entry < 0 || static_cast<std::size_t>(entry) >= count) {
+    return tell("«" + control.name() + "» no tiene la opción " + std::to_string(entry) + ".");
+  }
   if (control.kind() == Kind::DropList) {
     if (leaveFor(control)) enter(control, node.storedChoices.at(entry));
     return;

@@ -50,6 +50,8 @@ class Window {
 
   const WindowIdentity& identity() const { return identity_; }
   Request request() const { return request_; }
+  /// The control of that name, or nothing.
+  std::optional<Control> find(const std::string& name) const;
   /// Throws std::logic_error for a name that the window does not have.
   Control operator[](const std::string& name) const;
   Control operator[](const Field& field) const { return (*this)["?" + field.name()]; }
@@ -65,6 +67,8 @@ class Window {
   /// Accepts what is pending and looks for blank required fields. False if one holds the cursor.
   bool acceptAll();
   void close(Response response) { response_ = response; }
+  /// Says why the last input came to nothing, until the next one.
+  void tell(std::string notice) { notice_ = std::move(notice); }
 
   /// Hands a request to another window. A window that only views calls nothing.
   virtual Response call(const Procedure& procedure, Request request);
