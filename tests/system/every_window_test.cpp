@@ -5,6 +5,7 @@
 #include <set>
 
 #include "desktop/window_view.h"
+#include "platform/dv55/globals.h"
 #include "platform/qidu0/qidu0.h"
 #include "platform/runtime/text.h"
 #include "platform/tqco2/tqco2.h"
@@ -423,7 +424,17 @@ int equalitiesOf(const std::string& query) {
 TEST_F(EveryWindow, StepsThroughEveryListOrderBySeekingAnIndex) {
   if (dialectUnderTest != sql::Dialect::Sqlite) GTEST_SKIP() << "read from SQLite's plans";
   std::vector<Exported> lists = {{"COMUN:BRWCIU", COMUN::BRWCIU}, {"COMUN:BRWMTD", COMUN::BRWMTD},
-      {"QIDU0:SLCDTS", QIDU0::SLCDTS}, {"QIDU0:SLCDTX", QIDU0::SLCDTX},
+      // A caller names the descriptor whose values the list shows, as the budget form does.
+      {"QIDU0:SLCDTS",
+          [] {
+            GLO::INDICE = "DEPTO";
+            QIDU0::SLCDTS();
+          }},
+      {"QIDU0:SLCDTX",
+          [] {
+            GLO::INDICE = "CCOSTO";
+            QIDU0::SLCDTX();
+          }},
       {"CO2:SLCEMP", CO2::SLCEMP}};
   std::copy_if(std::begin(kWindows), std::end(kWindows), std::back_inserter(lists),
       [](const Exported& window) { return !window.isForm(); });
