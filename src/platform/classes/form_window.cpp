@@ -157,7 +157,7 @@ void FormWindow::requireStored() const {
 }
 
 // All that the save's own transaction will refuse, and the form can see now: nobody is asked
-// about the rows that would follow a save that cannot be made.
+// about the rows that would follow a save that cannot be made. The transaction looks again.
 std::optional<FormWindow::Refusal> FormWindow::refuseWhatIsKnown() const {
   if (request() != Request::Insert) requireStored();
   const Record key = keyOf(table_.record());
@@ -204,7 +204,8 @@ bool FormWindow::write() {
   for (const auto& step : beforeSave_) {
     if (!step()) return false;
   }
-  std::optional<Refusal> refusal = refuseWhatIsKnown();
+  std::optional<Refusal> refusal;
+  if (!asks_.empty() || !callerAsks_.empty()) refusal = refuseWhatIsKnown();
   if (!refusal) {
     for (const auto& ask : asks_) {
       if (!ask()) return false;
@@ -222,6 +223,7 @@ bool FormWindow::write() {
 
 std::optional<FormWindow::Refusal> FormWindow::writeInTransaction() {
   sql::Transaction transaction;
+  if (request() != Request::Insert) requireStored();
   checkReferences();
   for (const auto& step : refusals_) {
     if (std::optional<Refusal> refusal = step()) return refusal;
