@@ -138,7 +138,7 @@ void FormWindow::requireKeyLinks() {
 
 void FormWindow::load() {
   opened_ = table_.record();
-  if (request() == Request::Insert) return;
+  if (request() != Request::Change && request() != Request::Delete) return;
   const KeptRecord kept(table_);
   storedAtOpen_ = table_.uniqueKey().readValues(keyOf(received_));
 }
