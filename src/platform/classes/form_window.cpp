@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "platform/classes/relations.h"
 #include "platform/runtime/message.h"
-#include "platform/runtime/text.h"
 #include "platform/sql/database.h"
 
 namespace tq {
@@ -17,13 +17,6 @@ thread_local std::map<std::string, Record> history;
 thread_local std::pair<Table*, Fields> primedForInsert;
 
 thread_local AlongWithTheWrite::Steps alongWithTheWrite;
-
-/// What the fields name, for a message: "cursos «C1»" or "programaciones de cursos «C1, 7»".
-std::string named(const Table& table, const Record& key) {
-  std::vector<std::string> parts;
-  for (const Value& part : key) parts.push_back(clip(textOf(part)));
-  return table.title() + " «" + join(parts, ", ") + "»";
-}
 
 }  // namespace
 

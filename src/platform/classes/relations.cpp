@@ -52,13 +52,6 @@ Fields counterparts(const Relation& relation, const Fields& renamed) {
   return fields;
 }
 
-/// "cursos «C1»" or "programaciones de cursos «C1, 7»".
-std::string named(const Table& table, const Record& key) {
-  std::vector<std::string> parts;
-  for (const Value& part : key) parts.push_back(clip(textOf(part)));
-  return table.title() + " «" + join(parts, ", ") + "»";
-}
-
 bool setBy(const Table& table, const Fields& fields, const Record* asRead) {
   if (asRead == nullptr) return true;
   const Record before = table.project(*asRead, fields);
@@ -84,6 +77,12 @@ void renameChildren(const Table& table, const Fields& renamed, const Record& fro
 }
 
 }  // namespace
+
+std::string named(const Table& table, const Record& key) {
+  std::vector<std::string> parts;
+  for (const Value& part : key) parts.push_back(clip(textOf(part)));
+  return table.title() + " «" + join(parts, ", ") + "»";
+}
 
 void requireParent(const Relation& relation) {
   if (!relation.applies()) return;

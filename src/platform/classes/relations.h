@@ -16,6 +16,9 @@ void refuseRename(const Table& table, const Record& from, const Record& to);
 /// A row's unique key has changed; whatever named the old one now names the new one.
 void followRename(const Table& table, const Record& from, const Record& to);
 
+/// What a key names, for a message: "cursos «C1»" or "programaciones de cursos «C1, 7»".
+std::string named(const Table& table, const Record& key);
+
 /// The row in `relation.child`'s buffer names, through `relation`, a row that is there and agrees
 /// to the relation's terms. Throws Fault::MissingReference or Fault::Disagrees otherwise. A blank
 /// code (the last of the fields) names nothing; but a row that hangs from its parent by its own
