@@ -48,19 +48,10 @@ std::string rowsOfTheDay() {
 }
 
 /// The participant and the class may have gone, or the class moved to another day, since the
-/// list was opened: the new row names them as they are now.
+/// list was opened: the insert finds them as they are now.
 void insertUnmarked() {
   primeAttendance();
-  sql::Transaction transaction;
-  const KeptRecord participant(EHC);
-  const KeptRecord timetableRow(HCU);
-  if (!EHC.EHCLLAVE.read(EHCU.CURSO, EHCU.CNSPCR, EHCU.DOCTO_IDENT) ||
-      !HCU.HCULLAVE.read(EHCU.CURSO, EHCU.CNSPCR, EHCU.CNSHCU)) {
-    throw sql::Error(sql::Fault::RemovedElsewhere);
-  }
-  if (HCU.FECHAINI.value() != EHCU.FECHAINI.value()) throw sql::Error(sql::Fault::ChangedElsewhere);
   EHCU.insert();
-  transaction.commit();
 }
 
 /// Goes by the mark that the user saw, lest it undo one that another workstation has just made.

@@ -75,6 +75,7 @@ void CO4::FRMEHA() {
           entry("Requerida :", EHA.REQUERIDA, "@n-7.2").tip("Total de la habilidad requerida"),
           entry("Cubierta :", EHA.CUBIERTA, "@n-7.2").tip("Cuanto de lo requerido ya posee"),
       });
+  form.onInsert([] { EHA.DOCTO_IDENT = EMP.DOCTO_IDENT; });
   form.lookup(EHA.HABILIDAD, "?CallLookup", HAB.HABLLAVE, BRWHAB).afterButton([&] {
     EHA.EMPLEADO = EMP.EMPLEADO;
     if (!mayWrite(form)) return;

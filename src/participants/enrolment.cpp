@@ -90,7 +90,7 @@ void leaveBehindWhatWasTheFormers(FormWindow& form) {
   form.describe([&form, startedAnew] { startResultsAnew(form, *startedAnew); });
   using Consent = GeneratedRows::Consent;
   const auto consent = std::make_shared<Consent>(Consent::Withheld);
-  form.beforeSave([&form, consent] {
+  form.ask([&form, consent] {
     const bool leaves = form.request() == Request::Change && leavesItsAttendance(form.received());
     *consent = leaves ? attendanceOfEnrolment(form.received()).ask() : Consent::Withheld;
     return true;

@@ -5,11 +5,6 @@
 
 namespace tq {
 
-Category categoryOf(std::string_view text) {
-  if (sameWord(text, "Solicitantes")) return Category::Applicant;
-  return sameWord(text, "Empleados") ? Category::Employee : Category::Beneficiary;
-}
-
 bool readPerson(const PersonFields& person) {
   // Some people are on file without a document; a row that has none does not name them.
   const auto read = [&](const Key& key, const auto&... codes) {

@@ -3,14 +3,9 @@
 
 #include <string>
 
-#include "platform/classes/field.h"
+#include "platform/dv55/tables.h"
 
 namespace tq {
-
-enum class Category { Applicant, Employee, Beneficiary };
-
-/// Any text but "Solicitantes" and "Empleados", in whatever case, means a beneficiary.
-Category categoryOf(std::string_view text);
 
 /// The four fields by which an enrolment or a request names its person.
 struct PersonFields {

@@ -196,13 +196,15 @@ TEST_F(Attendance, TheDayListInsertsNoRowForAParticipantOrAClassThatHasGoneOrMov
     const char* told;
     const char* undone;
   } cases[] = {
-      {"DELETE FROM EHC WHERE DOCTO_IDENT = '20'", "borró",
+      {"DELETE FROM EHC WHERE DOCTO_IDENT = '20'",
+          "ya no existe: participantes en cursos «D'ART, P1, 20»",
           "INSERT INTO EHC (CURSO, CNSPCR, DOCTO_IDENT, CATEGORIAAL) VALUES ('D''ART', 'P1', "
           "'20', 'Solicitantes')"},
-      {"DELETE FROM HCU WHERE CNSHCU = '06'", "borró",
+      {"DELETE FROM HCU WHERE CNSHCU = '06'", "ya no existe: horarios «D'ART, P1, 06»",
           "INSERT INTO HCU (CURSO, CNSPCR, CNSHCU, FECHAINI) VALUES ('D''ART', 'P1', '06', "
           "'20240306')"},
-      {"UPDATE HCU SET FECHAINI = '20240307' WHERE CNSHCU = '06'", "cambió",
+      {"UPDATE HCU SET FECHAINI = '20240307' WHERE CNSHCU = '06'",
+          "La clase es de otro día: horarios «D'ART, P1, 06»",
           "UPDATE HCU SET FECHAINI = '20240306' WHERE CNSHCU = '06'"},
   };
   const std::string attendance = "SELECT * FROM EHCU ORDER BY 1, 2, 3, 4";
@@ -213,7 +215,7 @@ TEST_F(Attendance, TheDayListInsertsNoRowForAParticipantOrAClassThatHasGoneOrMov
     execute(each.elsewhere);
     const Lines before = query(attendance);
     user.key(key::Insert);
-    EXPECT_THAT(user.answer(), HasSubstr(std::string("Otra estación de trabajo ") + each.told));
+    EXPECT_THAT(user.answer(), HasSubstr(each.told));
     EXPECT_EQ(query(attendance), before);
     user.quit();
     execute(each.undone);

@@ -23,6 +23,7 @@ class ParticipantForm : public WindowTest {
       INSERT INTO CUR (CURSO, DESCRIPCION, EDICION) VALUES ('L', 'Líderes', '2024-1');
       INSERT INTO CHA VALUES ('L', 'LIDE', 70);
       INSERT INTO AXT (AUXILIO, DESCRIPCION) VALUES ('TR', 'Transporte');
+      INSERT INTO ITT (INSTITUCION) VALUES ('CFA');
       INSERT INTO PCR (CURSO, CNSPCR, FECHAINI, FECHAFINAL, HORSDIA, INSTITUCION, AULA, PROGRAMA,
                        TPPROGRAMA, CNSPOHA)
         VALUES ('L', '1', '20240401', '20240405', 3, 'CFA', 'A-1', 'JEFES', 'F', 'PLAN');
@@ -188,6 +189,20 @@ TEST_F(ParticipantForm, ARequestGivesItsPersonAndItsNumberLastsWhileTheTypeDoes)
   user.choose("?EHC:TIPOMATRICULA", "General");
   user.press("?OK");
   EXPECT_EQ(enrolments(), Lines{"30|Beneficiarios|E1|01||||"});
+}
+
+TEST_F(ParticipantForm, ARequestDeletedAfterItWasPickedIsNotNamed) {
+  open(Request::Insert);
+  user.choose("?EHC:TIPOMATRICULA", "Solicitud");
+  user.press("?Button4");
+  user.click("?BROWSE:1", "11");
+  user.press("?Select:2");
+  ASSERT_EQ(user.buffer("EHC:CNSCURN"), "R1");
+  execute("DELETE FROM CURN WHERE CNSCURN = 'R1'");
+  user.press("?OK");
+  EXPECT_THAT(user.answer(), HasSubstr("ya no existe: solicitudes de capacitación «R1»"));
+  EXPECT_EQ(user.front(), kForm);
+  EXPECT_THAT(enrolments(), IsEmpty());
 }
 
 TEST_F(ParticipantForm, ARetiredEmployeeIsWarnedAboutButEnrolled) {

@@ -119,9 +119,12 @@ TEST_F(Tables, RefuseDuplicatesOrphansAndStaleWrites) {
   execute("DELETE FROM HABT");
   EXPECT_THAT([&] { HABT.update(asRead); }, FailsWith(Fault::RemovedElsewhere));
 
+  // The insert looks for the parent itself, so that it can say which; the database would too.
   AUL.clear();
   AUL.INSTITUCION = "NADIE";
-  EXPECT_THAT([] { AUL.insert(); }, FailsWith(Fault::MissingParent));
+  EXPECT_THAT([] { AUL.insert(); },
+      testing::ThrowsMessage<sql::Error>(HasSubstr("ya no existe: instituciones «NADIE»")));
+  EXPECT_THAT([] { AUL.add(); }, FailsWith(Fault::MissingParent));
 }
 
 TEST_F(Tables, ADeleteTakesOwnedRowsAlongOrSaysWhatUsesTheRow) {
@@ -191,9 +194,12 @@ TEST_F(Tables, AttendanceAndAnswersFollowOnlyARenamedParentOrARenewedNumber) {
     SCOPED_TRACE(change);
     execute(
         "DELETE FROM EHCV; DELETE FROM EHCU; DELETE FROM EHC; DELETE FROM HCU; DELETE FROM PCR; "
-        "DELETE FROM CURR; DELETE FROM CHA; DELETE FROM CUR");
+        "DELETE FROM CURR; DELETE FROM CHA; DELETE FROM CUR; DELETE FROM DEE");
     addProgramme();
-    execute(std::string("INSERT INTO EHC (CURSO, CNSPCR, DOCTO_IDENT) VALUES ('C', '") + kMadeUp +
+    // The other person is a beneficiary, as a participant of no category is.
+    execute(std::string("INSERT INTO DEE (EMPLEADO, GRP_FML, DOCTO_IDENT) VALUES ('', '', 'E');"
+                        "INSERT INTO EHC (CURSO, CNSPCR, DOCTO_IDENT) VALUES ('C', '") +
+            kMadeUp +
             "', 'D'); INSERT INTO EHCV (CURSO, CNSPCR, DOCTO_IDENT, ORDINAL, PREGUNTA) VALUES "
             "('C', '" +
             kMadeUp + "', 'D', 'T', 'P')");

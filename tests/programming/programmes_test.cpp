@@ -191,6 +191,22 @@ TEST_F(Programmes, ATimetableChangeKeepsEveryMarkThatItDoesNotTouch) {
 }
 
 // A participant's marks are lost only where the person has changed, and only after a question.
+// Asking about the attendance of a participant whose save will be refused would ask for nothing.
+TEST_F(Programmes, AParticipantWhoCannotBeSavedIsRefusedBeforeAnyQuestion) {
+  refill();
+  reopen();
+  const Lines before = attendance();
+  user.click(kParticipants, "11");
+  user.press("?Change:4");
+  user.choose("?EHC:CATEGORIAAL", "Solicitantes");
+  user.enter("?EHC:DOCTO_IDENT", "22");
+  user.press("?OK");
+  EXPECT_THAT(user.answer(), HasSubstr("Ya existe un registro con esa clave"));
+  EXPECT_EQ(user.front(), "Tqco4:FrmEHC");
+  user.press("?Cancel");
+  EXPECT_EQ(attendance(), before);
+}
+
 TEST_F(Programmes, AParticipantFormTouchesOnlyTheAttendanceThatItChanged) {
   const Lines marked{
       "11|00003|20240302|1", "11|00020|20240301|1", "22|00003|20240302|1", "22|00020|20240301|1"};

@@ -47,11 +47,37 @@ struct Scenario {
   const char* elsewhere;
   const char* missing;
   const char* stored;  ///< A query whose rows the refused save leaves as they were.
+  const char* told = "ya no existe: ";  ///< What the refusal says of the row that it names.
 };
 
 void PrintTo(const Scenario& scenario, std::ostream* out) { *out << scenario.name; }
 
 /// A rate of the dollar into pesos, typed in the list of currencies.
+/// A mark for D1, who has no row for the class of 02.04, as a host calls the form.
+void markTheSecondClass(ScriptedUser& user) {
+  user.open(
+      [] {
+        CUR.CURLLAVE.read("C");
+        EHC.EHCLLAVE.read("C", "1", "D1");
+        HCU.HCULLAVE.read("C", "1", "00003");
+        TQCO4::FRMEHCU();
+      },
+      Request::Insert);
+  user.press("?EHCU:ASISTIO");
+}
+
+/// The timetable form of the programme C/1, which runs from 01.04 to 03.04.
+void openClass(ScriptedUser& user, Request request) {
+  user.open(
+      [] {
+        CUR.CURLLAVE.read("C");
+        PCR.PCRLLAVE.read("C", "1");
+        HCU.HCULLAVE.read("C", "1", "00003");
+        CO4::FRMHCU();
+      },
+      request);
+}
+
 void typeRate(ScriptedUser& user) {
   execute("INSERT INTO MND VALUES ('USD', 'Dólar'), ('COP', 'Peso')");
   user.open(CO4::BRWMND);
@@ -138,6 +164,42 @@ const Scenario kParentsGone[] = {
           user.enter("?HAB:TIPOCOMP", "T");
         },
         "DELETE FROM HABT", "tipos de competencias «T»", "SELECT * FROM HAB ORDER BY 1"},
+    {"AttendanceOfADeletedClass", markTheSecondClass,
+        "DELETE FROM EHCU WHERE CNSHCU = '00003'; DELETE FROM HCU WHERE CNSHCU = '00003'",
+        "horarios «C, 1, 00003»", "SELECT * FROM EHCU ORDER BY 1, 2, 3, 4"},
+    {"AttendanceOfAMovedClass", markTheSecondClass,
+        "UPDATE HCU SET FECHAINI = '20240403' WHERE CNSHCU = '00003'", "horarios «C, 1, 00003»",
+        "SELECT * FROM EHCU ORDER BY 1, 2, 3, 4", "La clase es de otro día: "},
+    {"RegistrationWithACompetencyRenamedMeanwhile",
+        [](ScriptedUser& user) {
+          user.open(
+              [] {
+                EMP.EMPLLAVE.read("E3");
+                CO4::FRMEHC();
+              },
+              Request::Insert);
+          user.enter("?EHC:INSTITUCION", "");
+          user.enter("?EHC:PROFESOR", "");
+          user.enter("?EHC:CURSO", "LIBRE");
+          user.enter("?EHC:HABILIDAD", "H");
+        },
+        "UPDATE HAB SET HABILIDAD = 'H2' WHERE HABILIDAD = 'H';"
+        "UPDATE CHA SET HABILIDAD = 'H2' WHERE HABILIDAD = 'H'",
+        "competencias «H»", "SELECT CURSO, DOCTO_IDENT FROM EHC ORDER BY 1, 2"},
+    {"NewClassOfAProgrammeRedatedMeanwhile",
+        [](ScriptedUser& user) { openClass(user, Request::Insert); },
+        "UPDATE PCR SET FECHAINI = '20240410', FECHAFINAL = '20240412'",
+        "programaciones de cursos «C, 1»", "SELECT * FROM HCU ORDER BY 1, 2, 3",
+        "Fecha No esta en Rango: "},
+    {"ClassMovedInAProgrammeShortenedMeanwhile",
+        [](ScriptedUser& user) {
+          openClass(user, Request::Change);
+          user.press("?Button4");
+          user.send({Input::Type::Edit, "?Calendar", "20240403"});
+          user.press("?OK");
+        },
+        "UPDATE PCR SET FECHAFINAL = '20240402'", "programaciones de cursos «C, 1»",
+        "SELECT * FROM HCU ORDER BY 1, 2, 3", "Fecha No esta en Rango: "},
 };
 
 class ParentGone : public References, public testing::WithParamInterface<Scenario> {};
@@ -148,7 +210,7 @@ TEST_P(ParentGone, RefusesTheSaveAndKeepsWhatWasTyped) {
   const Lines before = query(GetParam().stored);
   execute(GetParam().elsewhere);
   user.press("?OK");
-  EXPECT_THAT(user.answer(), HasSubstr(std::string("ya no existe: ") + GetParam().missing));
+  EXPECT_THAT(user.answer(), HasSubstr(std::string(GetParam().told) + GetParam().missing));
   EXPECT_EQ(user.front(), form);
   EXPECT_EQ(query(GetParam().stored), before);
 }
@@ -171,6 +233,155 @@ TEST_F(References, ACodeRenamedInItsOwnListIsNotStoredAsItWas) {
   user.press("?Select:2");
   user.press("?OK");
   EXPECT_EQ(query("SELECT * FROM HAB WHERE HABILIDAD = 'X'"), Lines{"X||T2"});
+}
+
+// A host primes the person, as the person's own list does with its range: a competency, a study
+// or a course is kept only under a person who is on file.
+TEST_F(References, APersonsRowIsKeptOnlyUnderAPersonOnFile) {
+  execute("INSERT INTO TET (ESTUDIO) VALUES ('ING'); INSERT INTO SOL (DOCTO_IDENT) VALUES ('S1')");
+  const auto asEmployee = [](const char* employee, const char* document, Procedure form) {
+    return [=] {
+      EMP.clear();
+      EMP.EMPLEADO = employee;
+      EMP.DOCTO_IDENT = document;
+      EHA.clear();
+      EHA.DOCTO_IDENT = "D1";
+      form();
+    };
+  };
+  const auto asApplicant = [](const char* document) {
+    return [=] {
+      SOL.clear();
+      SOL.DOCTO_IDENT = document;
+      TQCO4::FRMEHCS();
+    };
+  };
+  using Typed = std::vector<std::pair<std::string, std::string>>;
+  const Typed competency{{"?EHA:HABILIDAD", "N"}};
+  const Typed study{{"?ESR:ESTUDIO", "ING"}};
+  const Typed course{{"?EHC:INSTITUCION", ""}, {"?EHC:PROFESOR", ""}, {"?EHC:CURSO", "LIBRE"}};
+  const std::string noEmployee = "Falta un dato obligatorio: el registro de empleados del que";
+  const std::string noApplicant = "Falta un dato obligatorio: el registro de solicitantes del que";
+  const struct {
+    const char* name;
+    Procedure form;
+    Typed typed;
+    std::string told;
+  } cases[] = {
+      {"competency, no employee", asEmployee("", "", CO4::FRMEHA), competency, noEmployee},
+      {"competency, unknown employee", asEmployee("E9", "D9", CO4::FRMEHA), competency,
+          "ya no existe: empleados «D9»"},
+      {"study, no employee", asEmployee("", "", CO4::FRMESR), study, noEmployee},
+      {"study, unknown employee", asEmployee("E9", "D9", CO4::FRMESR), study,
+          "ya no existe: empleados «D9»"},
+      {"course, no employee", asEmployee("", "", CO4::FRMEHC), course, noEmployee},
+      {"course, unknown employee", asEmployee("E9", "D9", CO4::FRMEHC), course,
+          "ya no existe: empleados «D9»"},
+      {"course, no applicant", asApplicant(""), {{"?EHC:CURSO", "LIBRE"}}, noApplicant},
+      {"course, unknown applicant", asApplicant("S9"), {{"?EHC:CURSO", "LIBRE"}},
+          "ya no existe: solicitantes «S9»"},
+  };
+  const std::string rows =
+      "SELECT * FROM EHA UNION ALL SELECT DOCTO_IDENT, ESTUDIO, 0, 0, '' FROM ESR UNION ALL "
+      "SELECT DOCTO_IDENT, CURSO, 0, 0, EMPLEADO FROM EHC ORDER BY 1, 2";
+  const Lines before = query(rows);
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.name);
+    user.open(each.form, Request::Insert);
+    for (const auto& [entry, value] : each.typed) user.enter(entry, value);
+    user.press("?OK");
+    EXPECT_THAT(user.answer(), HasSubstr(each.told));
+    user.quit();
+    EXPECT_EQ(query(rows), before);
+  }
+
+  // With the employee present, the new competency is the employee's.
+  user.open(asEmployee("E1", "D1", CO4::FRMEHA), Request::Insert);
+  user.enter("?EHA:HABILIDAD", "N");
+  user.press("?OK");
+  EXPECT_EQ(user.response(), Response::Completed);
+  EXPECT_EQ(query("SELECT * FROM EHA"), Lines{"D1|N|0|0|"});
+}
+
+// A refusal names the row that the new one lacks, and the row that a form was given and that
+// was never on file is not one that another workstation took away.
+TEST_F(References, ARefusalNamesTheRowThatIsMissingAndSaysWhatIsTrue) {
+  execute("INSERT INTO MND VALUES ('USD', 'Dólar')");
+  const struct {
+    Procedure form;
+    std::vector<std::pair<std::string, std::string>> typed;
+    const char* told;
+  } blankParents[] = {
+      {[] {
+         MND.clear();
+         CO4::FRMMNDC();
+       },
+          {{"?MNDC:TASA", "4000"}, {"?MNDC:DESTINO", "USD"}}, "monedas"},
+      {[] {
+         ITT.clear();
+         CO4::FRMAUL();
+       },
+          {{"?AUL:AULA", "B"}}, "instituciones"},
+      {[] {
+         CEVO.clear();
+         TQCO4::FRMCEVP();
+       },
+          {{"?CEVP:PREGUNTA", "9"}, {"?CEVP:DESCRIPCION", "Otra"}}, "tópicos de evaluación"},
+      {[] {
+         CEVO.CEVOLLAVE.read("TC");
+         CEVP.clear();
+         TQCO4::FRMCEVV();
+       },
+          {{"?CEVV:COD_VALOR", "A"}, {"?CEVV:DESCRIPCION", "ALTO"}}, "preguntas de evaluación"},
+  };
+  const std::string rows =
+      "SELECT count(*) FROM MNDC UNION ALL SELECT count(*) FROM AUL UNION "
+      "ALL SELECT count(*) FROM CEVP UNION ALL SELECT count(*) FROM CEVV";
+  const Lines before = query(rows);
+  for (const auto& each : blankParents) {
+    SCOPED_TRACE(each.told);
+    user.open(each.form, Request::Insert);
+    for (const auto& [entry, value] : each.typed) user.enter(entry, value);
+    user.press("?OK");
+    EXPECT_THAT(user.answer(), HasSubstr(std::string("Falta un dato obligatorio: el registro de ") +
+                                         each.told + " del que este depende."));
+    user.quit();
+  }
+  EXPECT_EQ(query(rows), before);
+
+  const struct {
+    Procedure form;
+    const char* told;
+  } neverStored[] = {
+      {[] {
+         CUR.clear();
+         CUR.CURSO = "C9";
+         CUR.TPCURSO = "X";
+         CO4::FRMCUR();
+       },
+          "Este registro no existe: cursos «C9»."},
+      {[] {
+         PCR.PCRLLAVE.read("C", "1");
+         EHC.clear();
+         EHC.CURSO = "C";
+         EHC.CNSPCR = "1";
+         EHC.DOCTO_IDENT = "D3";
+         TQCO4::FRMEHC();
+       },
+          "Este registro no existe: participantes en cursos «C, 1, D3»."},
+  };
+  for (const auto& each : neverStored) {
+    SCOPED_TRACE(each.told);
+    for (const Request request : {Request::Change, Request::Delete}) {
+      user.open(each.form, request);
+      if (request == Request::Change) user.press("?OK");
+      if (request == Request::Delete) user.answer("?Yes");
+      const std::string told = user.answer();
+      EXPECT_THAT(told, HasSubstr(each.told));
+      EXPECT_THAT(told, Not(HasSubstr("Otra estación")));
+      user.quit();
+    }
+  }
 }
 
 TEST_F(References, TheRememberedInstitutionMustStillExist) {

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <chrono>
+#include <functional>
 #include <future>
 #include <thread>
 
@@ -230,14 +231,37 @@ TEST(OrdinaryRole, IsHeldToTheServersLimitsWhileTheProgramKeepsItsOwn) {
           testing::Field(&sql::Error::detail, HasSubstr("too many connections"))));
 }
 
-/// A key that no sample row has, in the place of the last component of the unique key.
+/// A key that no sample row has, in the place of the last component of the unique key that does
+/// not name a person: the people are the wider system's, and no form writes them. A row that the
+/// new code names is copied under it first, unless an earlier table made it, for a write refuses
+/// to name a row that is not there.
 void giveNewKey(Table& table, int round) {
-  Field& last = *table.uniqueKey().components().back();
-  if (last.isText()) {
-    last.set(cut("Z" + std::to_string(round) + "ZZZZZZZZZZZZZZZZ", last.width()));
-  } else {
-    last.set(wholeOf(last.value()) + 7000 + round);
+  const Fields& key = table.uniqueKey().components();
+  const auto namesAPerson = [&](const Field* field) {
+    return std::any_of(table.parents().begin(), table.parents().end(), [&](const Relation* each) {
+      const bool person = &each->parent == &EMP || &each->parent == &SOL || &each->parent == &DEE;
+      return person &&
+             std::find(each->fields.begin(), each->fields.end(), field) != each->fields.end();
+    });
+  };
+  Field& code = **std::find_if(key.rbegin(), key.rend(), std::not_fn(namesAPerson));
+  const bool namesAParent =
+      std::any_of(table.parents().begin(), table.parents().end(), [&](const Relation* each) {
+        return std::find(each->fields.begin(), each->fields.end(), &code) != each->fields.end();
+      });
+  // Unlike the new keys that the parent's own table is given in its turn.
+  const std::string mark = namesAParent ? "Y" : "Z";
+  const Value value =
+      code.isText() ? Value(cut(mark + std::to_string(round) + "ZZZZZZZZZZZZZZZZ", code.width()))
+                    : Value(wholeOf(code.value()) + 7000 + round);
+  for (const Relation* relation : table.parents()) {
+    const auto place = std::find(relation->fields.begin(), relation->fields.end(), &code);
+    if (place == relation->fields.end() || !relation->applies()) continue;
+    ASSERT_TRUE(relation->key.readValues(valuesOf(relation->fields))) << relation->parent.label();
+    relation->key.components()[place - relation->fields.begin()]->set(value);
+    if (!relation->key.fetch()) relation->parent.insert();
   }
+  code.set(value);
 }
 
 /// What a form does to its table's rows, and how an audit form logs it.

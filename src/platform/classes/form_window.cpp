@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
+#include "platform/classes/relations.h"
 #include "platform/runtime/message.h"
-#include "platform/runtime/text.h"
 #include "platform/sql/database.h"
 
 namespace tq {
@@ -16,13 +17,6 @@ thread_local std::map<std::string, Record> history;
 thread_local std::pair<Table*, Fields> primedForInsert;
 
 thread_local AlongWithTheWrite::Steps alongWithTheWrite;
-
-/// What the fields name, for a message: "cursos «C1»" or "programaciones de cursos «C1, 7»".
-std::string named(const Table& table, const Record& key) {
-  std::vector<std::string> parts;
-  for (const Value& part : key) parts.push_back(clip(textOf(part)));
-  return table.title() + " «" + join(parts, ", ") + "»";
-}
 
 }  // namespace
 
@@ -53,7 +47,7 @@ FormWindow::FormWindow(Table& table, const FormIdentity& identity)
       using Rule = Relation::Rule;
       if (relation->rule != Rule::Owned && relation->rule != Rule::Attached) continue;
       const Record link = valuesOf(relation->fields);
-      if (!namesNothing(link) && link == valuesOf(relation->parent.uniqueKey().components())) {
+      if (!namesNothing(link) && link == valuesOf(relation->key.components())) {
         callerPrimed_.insert(callerPrimed_.end(), relation->fields.begin(), relation->fields.end());
       }
     }
@@ -110,19 +104,14 @@ void FormWindow::prepare() {
     for (std::size_t index = 0; index < callerPrimed_.size(); ++index) {
       callerPrimed_[index]->set(fromCaller[index]);
     }
-    const Record unprimed = table_.record();
     for (const auto& step : priming_) step();
-    primed_ = callerPrimed_;
-    const Fields& fields = table_.fields();
-    for (std::size_t index = 0; index < fields.size(); ++index) {
-      if (fields[index]->value() != unprimed[index]) primed_.push_back(fields[index]);
-    }
   }
   refresh();
 }
 
 // A new row is found by its key, and a blank code names no parent: where the caller fixes a part
-// of the key that names one, the row needs it, as it would need it typed.
+// of the key that names one, the row needs it, as it would need it typed. A part that the form
+// shows without a prompt, and one that it does not show, its insert refuses by naming the parent.
 void FormWindow::requireKeyLinks() {
   const Fields key = table_.uniqueKey().components();
   const auto linksInKey = [&](const Field* field) {
@@ -133,11 +122,49 @@ void FormWindow::requireKeyLinks() {
   };
   for (const Control& control : controls()) {
     const bool fixed = control.kind() < Kind::Entry || control.node().look.readOnly;
-    if (fixed && control.field() != nullptr && linksInKey(control.field())) control.required();
+    if (fixed && !control.node().look.prompt.empty() && control.field() != nullptr &&
+        linksInKey(control.field())) {
+      control.required();
+    }
   }
 }
 
-void FormWindow::load() { opened_ = table_.record(); }
+void FormWindow::load() {
+  opened_ = table_.record();
+  if (request() != Request::Change && request() != Request::Delete) return;
+  const KeptRecord kept(table_);
+  storedAtOpen_ = table_.uniqueKey().readValues(keyOf(received_));
+}
+
+Record FormWindow::keyOf(const Record& record) const {
+  return table_.project(record, table_.uniqueKey().components());
+}
+
+/// What the form was given may never have been on file: that is no other workstation's doing.
+void FormWindow::requireStored() const {
+  if (storedAtOpen_) return;
+  const KeptRecord kept(table_);
+  if (!table_.uniqueKey().readValues(keyOf(received_))) {
+    throw sql::Error(sql::Fault::NeverStored, named(table_, keyOf(received_)));
+  }
+}
+
+// All that the save's own transaction will refuse, and the form can see now: nobody is asked
+// about the rows that would follow a save that cannot be made. The transaction looks again.
+std::optional<FormWindow::Refusal> FormWindow::refuseWhatIsKnown() const {
+  if (request() != Request::Insert) requireStored();
+  const Record key = keyOf(table_.record());
+  if (request() == Request::Insert || key != keyOf(received_)) {
+    const KeptRecord kept(table_);
+    if (table_.uniqueKey().readValues(key)) throw sql::Error(sql::Fault::DuplicateKey);
+  }
+  checkReferences();
+  requireParents(table_, request() == Request::Insert ? nullptr : &received_);
+  for (const auto& step : refusals_) {
+    if (std::optional<Refusal> refusal = step()) return refusal;
+  }
+  return std::nullopt;
+}
 
 void FormWindow::refresh() {
   for (const auto& step : descriptions_) step();
@@ -155,6 +182,7 @@ bool FormWindow::remove() {
   return attempt(
       "No se borró el registro.",
       [&] {
+        requireStored();
         sql::Transaction transaction;
         table_.remove(received_);
         written();
@@ -169,10 +197,17 @@ bool FormWindow::write() {
   for (const auto& step : beforeSave_) {
     if (!step()) return false;
   }
-  for (const auto& ask : callerAsks_) {
-    if (!ask()) return false;
+  std::optional<Refusal> refusal;
+  if (!asks_.empty() || !callerAsks_.empty()) refusal = refuseWhatIsKnown();
+  if (!refusal) {
+    for (const auto& ask : asks_) {
+      if (!ask()) return false;
+    }
+    for (const auto& ask : callerAsks_) {
+      if (!ask()) return false;
+    }
+    refusal = writeInTransaction();
   }
-  const std::optional<Refusal> refusal = writeInTransaction();
   if (!refusal) return true;
   // The transaction is over: none waits for the user.
   message(refusal->text, refusal->caption, refusal->icon);
@@ -181,6 +216,7 @@ bool FormWindow::write() {
 
 std::optional<FormWindow::Refusal> FormWindow::writeInTransaction() {
   sql::Transaction transaction;
+  if (request() != Request::Insert) requireStored();
   checkReferences();
   for (const auto& step : refusals_) {
     if (std::optional<Refusal> refusal = step()) return refusal;
@@ -199,27 +235,13 @@ bool FormWindow::changedHere(const Field& field) const {
   return place == fields.end() || field.value() != received_[place - fields.begin()];
 }
 
-/// Another window may have renamed or deleted, since the form set it, the row that a field names.
+/// Another window may have renamed or deleted, since the form set it, the row that a lookup
+/// names; the rows that the table's relations name, the table's own writes look for.
 /// A blank code names nothing, and a code that the form left as it was read is not its to judge.
 void FormWindow::checkReferences() const {
   for (const auto& [field, table, exists] : references_) {
     if (field->blank() || !changedHere(*field)) continue;
     if (!exists()) throw sql::Error(sql::Fault::MissingReference, named(*table, {field->value()}));
-  }
-  // The row that a new one hangs from, as its key says.
-  const Fields& ownKey = table_.uniqueKey().components();
-  for (const Relation* relation : table_.parents()) {
-    const bool set =
-        std::all_of(relation->fields.begin(), relation->fields.end(), [&](const Field* field) {
-          return std::find(primed_.begin(), primed_.end(), field) != primed_.end() &&
-                 std::find(ownKey.begin(), ownKey.end(), field) != ownKey.end();
-        });
-    const Record key = valuesOf(relation->fields);
-    if (!set || namesNothing(key)) continue;
-    const KeptRecord kept(relation->parent);
-    if (!relation->parent.uniqueKey().readValues(key)) {
-      throw sql::Error(sql::Fault::MissingReference, named(relation->parent, key));
-    }
   }
 }
 

@@ -69,6 +69,9 @@ class FormWindow : public Window {
   void onInsert(std::function<void()> step) { priming_.push_back(std::move(step)); }
   /// Runs before an insert or a change is written. Answering false keeps the form open.
   void beforeSave(std::function<bool()> step) { beforeSave_.push_back(std::move(step)); }
+  /// Asks the user about the rows that would follow the save, once the record is complete and
+  /// nothing that the form can see refuses it. Answering false keeps the form open.
+  void ask(std::function<bool()> question) { asks_.push_back(std::move(question)); }
   /// What a save that its own transaction refused tells the user.
   struct Refusal {
     std::string text;
@@ -124,6 +127,9 @@ class FormWindow : public Window {
   bool edits() const { return request() == Request::Insert || request() == Request::Change; }
   void complete();
   bool write();
+  Record keyOf(const Record& record) const;
+  void requireStored() const;
+  std::optional<Refusal> refuseWhatIsKnown() const;
   std::optional<Refusal> writeInTransaction();
   bool remove();
   void recallHistory();
@@ -139,15 +145,16 @@ class FormWindow : public Window {
   int historyKey_;
   bool confirmsCancel_ = false;
   Record received_;
-  Record opened_;  ///< With its defaults: what the user first saw.
+  bool storedAtOpen_ = true;  ///< Whether the row of a change, delete or view was on file.
+  Record opened_;             ///< With its defaults: what the user first saw.
   Fields callerPrimed_;
-  Fields primed_;  ///< Of a new record: those set by the caller or by the form's defaults.
   std::vector<Reference> references_;
   Controls heading_;
   Controls tabs_;
   std::vector<std::function<void()>> descriptions_;
   std::vector<std::function<void()>> priming_;
   std::vector<std::function<bool()>> beforeSave_;
+  std::vector<std::function<bool()>> asks_;
   std::vector<std::function<bool()>> callerAsks_;
   std::vector<std::function<std::optional<Refusal>()>> refusals_;
   std::vector<std::function<void()>> afterSave_;

@@ -52,13 +52,19 @@ Fields counterparts(const Relation& relation, const Fields& renamed) {
   return fields;
 }
 
+bool setBy(const Table& table, const Fields& fields, const Record* asRead) {
+  if (asRead == nullptr) return true;
+  const Record before = table.project(*asRead, fields);
+  return before != valuesOf(fields);
+}
+
 /// A row that follows its parent's new key stays itself, whatever its own table says.
 void renameChildren(const Table& table, const Fields& renamed, const Record& from, const Record& to,
     bool staysItself) {
   for (const Relation* relation : table.children()) {
     const Fields fields = counterparts(*relation, renamed);
     // A pinned parent is renamed only when it has no children, so there is nothing to follow.
-    if (fields.empty() || relation->rule == Rule::Pins ||
+    if (fields.empty() || relation->rule == Rule::Pins || relation->rule == Rule::Names ||
         (relation->rule == Rule::Outlives && !staysItself)) {
       continue;
     }
@@ -71,6 +77,46 @@ void renameChildren(const Table& table, const Fields& renamed, const Record& fro
 }
 
 }  // namespace
+
+std::string named(const Table& table, const Record& key) {
+  std::vector<std::string> parts;
+  for (const Value& part : key) parts.push_back(clip(textOf(part)));
+  return table.title() + " «" + join(parts, ", ") + "»";
+}
+
+void requireParent(const Relation& relation) {
+  if (!relation.applies()) return;
+  const Record key = valuesOf(relation.fields);
+  // The code is the last part: those before it only say where to look.
+  if (relation.fields.back()->blank()) {
+    // A row that belongs to another by its key cannot belong to none; one that only uses a code
+    // may leave it blank.
+    const Fields& own = relation.child.uniqueKey().components();
+    const bool hangs =
+        relation.rule != Rule::Uses && relation.rule != Rule::Pins &&
+        std::any_of(relation.fields.begin(), relation.fields.end(),
+            [&](Field* field) { return std::find(own.begin(), own.end(), field) != own.end(); });
+    if (hangs) throw sql::Error(sql::Fault::MissingKeyPart, relation.parent.title());
+    return;
+  }
+  const KeptRecord kept(relation.parent);
+  if (!relation.key.readValues(key)) {
+    throw sql::Error(sql::Fault::MissingReference, named(relation.parent, key));
+  }
+  if (!relation.terms.refusal) return;
+  const std::string refusal = relation.terms.refusal();
+  if (!refusal.empty()) {
+    throw sql::Error(sql::Fault::Disagrees, refusal + ": " + named(relation.parent, key));
+  }
+}
+
+void requireParents(const Table& table, const Record* asRead) {
+  for (const Relation* relation : table.parents()) {
+    if (setBy(table, relation->fields, asRead) || setBy(table, relation->terms.fields, asRead)) {
+      requireParent(*relation);
+    }
+  }
+}
 
 void followDelete(const Table& table, const Record& key) {
   if (namesNothing(key)) return;
@@ -86,7 +132,8 @@ void refuseRename(const Table& table, const Record& from, const Record& to) {
   if (from == to || namesNothing(from)) return;
   // Following a key that has been blanked would cut the children loose for good.
   const bool blanked = namesNothing(to);
-  refuseWhileInUse(table, from, [&](Rule rule) { return blanked || rule == Rule::Pins; });
+  refuseWhileInUse(table, from,
+      [&](Rule rule) { return rule == Rule::Pins || (blanked && rule != Rule::Names); });
 }
 
 void followRename(const Table& table, const Record& from, const Record& to) {

@@ -134,7 +134,8 @@ std::string definitionOf(const Table& table, sql::Dialect dialect) {
                         parent.sqlName() + " " + columnsOf(parent.uniqueKey().components()) +
                         " ON DELETE CASCADE ON UPDATE CASCADE");
     }
-    if (!covered(relation->fields)) {
+    // Only a save of its own row looks for what it names, and that goes by the parent's key.
+    if (relation->rule != Relation::Rule::Names && !covered(relation->fields)) {
       index("INDEX", name + "_" + parent.sqlName(),
           columnsOf(indexed.emplace_back(relation->fields)));
     }

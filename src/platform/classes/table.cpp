@@ -136,7 +136,17 @@ bool isThere(const Key& key, const Record& components) {
 }
 
 Relation::Relation(Table* childTable, Table& parentTable, Rule relationRule, FieldList childFields)
-    : child(*childTable), parent(parentTable), rule(relationRule), fields(fieldsOf(childFields)) {
+    : Relation(childTable, parentTable.uniqueKey(), relationRule, childFields) {}
+
+Relation::Relation(Table* childTable, const Key& parentKey, Rule relationRule,
+    FieldList childFields, std::function<bool()> holds, Terms agreement)
+    : child(*childTable),
+      parent(parentKey.table()),
+      key(parentKey),
+      rule(relationRule),
+      fields(fieldsOf(childFields)),
+      appliesWhen(std::move(holds)),
+      terms(std::move(agreement)) {
   child.parents_.push_back(this);
   parent.children_.push_back(this);
 }
@@ -225,6 +235,7 @@ void Table::requireAsRead(const Record& asRead) const {
 
 void Table::insert() {
   inOneTransaction(*this, [&] {
+    requireParents(*this);
     prepareInsert();
     add();
   });
@@ -234,6 +245,7 @@ void Table::update(const Record& asRead) {
   inOneTransaction(*this, [&] {
     requireAsRead(asRead);
     if (record() == asRead) return;
+    requireParents(*this, &asRead);
     const Record from = project(asRead, uniqueKey().components());
     const Record to = valuesOf(uniqueKey().components());
     if (from != to) refuseWhileNamed(from);

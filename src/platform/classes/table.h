@@ -61,7 +61,9 @@ class Key {
   mutable std::string select_;
 };
 
-/// Says that some fields of a table hold the unique key of a row of `parent`.
+/// Says that some fields of a table hold a key of a row of `parent`: its unique key, unless the
+/// relation names another. A save checks, in its own transaction, that the row it names is there
+/// and that it agrees to what the relation's terms ask (requireParents, in relations.h).
 struct Relation {
   enum class Rule {
     Owned,     ///< Goes with its parent and follows its key. The database enforces it.
@@ -70,16 +72,34 @@ struct Relation {
     Outlives,  ///< Stays when its parent is deleted. Follows its key only where the parent stays
                ///< itself: its own parent was renamed, or its table says so (Table::staysItself).
     Pins,      ///< Keeps its parent from being deleted or given another key.
+    Names,     ///< Neither keeps its parent nor follows it: only the row's own saves look for it.
+  };
+
+  /// What the parent's row asks of the child's. `refusal`, if any, runs with both rows in their
+  /// buffers and says why they disagree, or nothing. A save that sets one of `fields` judges the
+  /// relation as if it had set the relation's own: they choose or agree with the parent.
+  struct Terms {
+    Fields fields;
+    std::function<std::string()> refusal;
   };
 
   Relation(Table* childTable, Table& parentTable, Rule relationRule, FieldList childFields);
+  Relation(Table* childTable, const Key& parentKey, Rule relationRule, FieldList childFields,
+      std::function<bool()> holds = {}, Terms agreement = {});
   Relation(const Relation&) = delete;
   Relation& operator=(const Relation&) = delete;
 
+  /// Whether the child's row in its buffer names a row of this parent at all: a row that can name
+  /// one of several tables names the one that its own fields choose.
+  bool applies() const { return !appliesWhen || appliesWhen(); }
+
   Table& child;
   Table& parent;
+  const Key& key;
   Rule rule;
   Fields fields;
+  std::function<bool()> appliesWhen;
+  Terms terms;
 };
 
 /// Bytes of the record image that belong to fields of the wider system.

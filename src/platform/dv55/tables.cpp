@@ -77,6 +77,23 @@ bool isMadeUpProgrammeNumber(const std::string& number) {
 
 }  // namespace
 
+Category categoryOf(std::string_view text) {
+  if (sameWord(text, "Solicitantes")) return Category::Applicant;
+  return sameWord(text, "Empleados") ? Category::Employee : Category::Beneficiary;
+}
+
+std::string HcuTable::dayOutsideProgramme() const {
+  if (FECHAINI >= PCR.FECHAINI && FECHAINI <= PCR.FECHAFINAL) return {};
+  return "Fecha No esta en Rango";
+}
+
+std::string EhcuTable::dayUnlikeItsClass() const {
+  if (FECHAINI.value() == HCU.FECHAINI.value()) return {};
+  return "La clase es de otro día";
+}
+
+bool EhcTable::withoutProgramme() const { return isMadeUpProgrammeNumber(CNSPCR.text()); }
+
 bool EhcTable::staysItself(const Record& fromKey, const Record& toKey) const {
   const Fields& key = uniqueKey().components();
   const auto of = [&](const Record& values, const Field& field) {

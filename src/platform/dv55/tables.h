@@ -17,9 +17,21 @@
 #define KEY(name, ...) Key name{this, #name, {__VA_ARGS__}}
 #define INDEX(name, ...) OrderIndex name{this, #name, {__VA_ARGS__}}
 #define PARENT(table, rule, ...) Relation to##table{this, table, Relation::Rule::rule, {__VA_ARGS__}}
+// The person whom a row names, in the table that its category chooses.
+#define PERSON(table, category, key, ...)                                            \
+  Relation to##table{this, table.key, Relation::Rule::Names, {__VA_ARGS__},          \
+      [this] { return categoryOf(CATEGORIAAL.text()) == Category::category; }, \
+      {.fields = {&CATEGORIAAL}, .refusal = {}}}
 // clang-format on
 
 namespace tq {
+
+/// Whether a person is an applicant, an employee or an employee's beneficiary: it chooses the
+/// table in which to find them.
+enum class Category { Applicant, Employee, Beneficiary };
+
+/// Any text but "Solicitantes" and "Empleados", in whatever case, means a beneficiary.
+Category categoryOf(std::string_view text);
 
 // Tables of the wider system: read here, kept elsewhere.
 
@@ -512,7 +524,11 @@ struct HcuTable : Table {
   LONG(HORAINI);
   LONG(HORAFIN);
   KEY(HCULLAVE, CURSO, CNSPCR, CNSHCU);
-  PARENT(PCR, Owned, CURSO, CNSPCR);
+  /// A class falls within the days of its programme.
+  Relation toPCR{this, PCR.PCRLLAVE, Relation::Rule::Owned, {CURSO, CNSPCR}, {},
+      {.fields = {&FECHAINI}, .refusal = [this] { return dayOutsideProgramme(); }}};
+
+  std::string dayOutsideProgramme() const;
 };
 extern thread_local HcuTable HCU;
 
@@ -621,6 +637,9 @@ struct CurnTable : Table {
   KEY(CURNLLAVE2, CURSO, DOCTO_IDENT);
   PARENT(CUR, Uses, CURSO);
   PARENT(HAB, Uses, HABILIDAD);
+  PERSON(EMP, Employee, EMPLLAVE7, DOCTO_IDENT);
+  PERSON(SOL, Applicant, SOLLLAVE, DOCTO_IDENT);
+  PERSON(DEE, Beneficiary, DEELLAVE, EMPLEADO, GRP_FML, DOCTO_IDENT);
 };
 extern thread_local CurnTable CURN;
 
@@ -674,10 +693,19 @@ struct EhcTable : Table {
   KEY(EHCLLAVE1, DOCTO_IDENT, CURSO);
   KEY(EHCLLAVE2, CNSPOHA, PROGRAMA, DOCTO_IDENT);
   PARENT(CUR, Uses, CURSO);
-  PARENT(PCR, Uses, CURSO, CNSPCR);
+  /// An enrolment without a programme names none: its "M" number stands in its place.
+  Relation toPCR{this, PCR.PCRLLAVE, Relation::Rule::Uses, {CURSO, CNSPCR},
+      [this] { return !withoutProgramme(); }};
   PARENT(HAB, Uses, HABILIDAD);
   PARENT(ITT, Uses, INSTITUCION);
   PARENT(PFE, Uses, PROFESOR);
+  /// The request that the enrolment answers. It may go, and the enrolment stays.
+  Relation toCURN{this, CURN.CURNLLAVE, Relation::Rule::Names, {CNSCURN}};
+  PERSON(EMP, Employee, EMPLLAVE7, DOCTO_IDENT);
+  PERSON(SOL, Applicant, SOLLLAVE, DOCTO_IDENT);
+  PERSON(DEE, Beneficiary, DEELLAVE, EMPLEADO, GRP_FML, DOCTO_IDENT);
+
+  bool withoutProgramme() const;
 
   /// Attendance and answers belong to one person in one programme. An enrolment without a
   /// programme gets a new "M" number at every save, and keeps them.
@@ -695,6 +723,11 @@ struct EhcuTable : Table {
   CODE(ASISTIO, 1);
   KEY(EHCULLAVE, CURSO, CNSPCR, DOCTO_IDENT, CNSHCU);
   PARENT(EHC, Outlives, CURSO, CNSPCR, DOCTO_IDENT);
+  /// A row is on its class's day. Its generator, and the class's own moves, keep it there.
+  Relation toHCU{this, HCU.HCULLAVE, Relation::Rule::Names, {CURSO, CNSPCR, CNSHCU}, {},
+      {.fields = {&FECHAINI}, .refusal = [this] { return dayUnlikeItsClass(); }}};
+
+  std::string dayUnlikeItsClass() const;
 };
 extern thread_local EhcuTable EHCU;
 
@@ -742,6 +775,7 @@ struct EhaTable : Table {
   CODE(EMPLEADO, 20);
   KEY(EHALLAVE, DOCTO_IDENT, HABILIDAD);
   PARENT(HAB, Uses, HABILIDAD);
+  Relation toEMP{this, EMP.EMPLLAVE7, Relation::Rule::Names, {DOCTO_IDENT}};
 };
 extern thread_local EhaTable EHA;
 
@@ -765,6 +799,7 @@ struct EsrTable : Table {
   KEY(ESRLLAVE, DOCTO_IDENT, ESTUDIO);
   PARENT(TET, Uses, ESTUDIO);
   PARENT(ITT, Uses, INSTITUCION);
+  Relation toEMP{this, EMP.EMPLLAVE7, Relation::Rule::Names, {DOCTO_IDENT}};
 };
 extern thread_local EsrTable ESR;
 
@@ -876,3 +911,4 @@ std::vector<Table*> allTables();
 #undef KEY
 #undef INDEX
 #undef PARENT
+#undef PERSON

@@ -13,6 +13,12 @@ std::string explain(Fault fault, const std::string& detail) {
       return "El registro del que este depende ya no existe.";
     case Fault::MissingReference:
       return "El registro del que este depende ya no existe: " + detail + ".";
+    case Fault::MissingKeyPart:
+      return "Falta un dato obligatorio: el registro de " + detail + " del que este depende.";
+    case Fault::Disagrees:
+      return detail + ".";
+    case Fault::NeverStored:
+      return "Este registro no existe: " + detail + ".";
     case Fault::InUse:
       return "El registro está en uso en: " + detail + ".";
     case Fault::ChangedElsewhere:

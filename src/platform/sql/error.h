@@ -9,6 +9,10 @@ enum class Fault {
   DuplicateKey,
   MissingParent,
   MissingReference,  ///< Found by the program itself; the detail names what is missing.
+  MissingKeyPart,    ///< A blank part of the key names no parent; the detail names the parent's
+                     ///< table.
+  Disagrees,         ///< The row named does not admit this one; the detail says why, and names it.
+  NeverStored,       ///< The row that a form was given is not on file; the detail names it.
   InUse,
   ChangedElsewhere,
   RemovedElsewhere,
