@@ -1,5 +1,6 @@
 // The tables that the program only reads are loaded with the database's own shell.
 
+#include "platform/tqco2/tqco2.h"
 #include "support/fixtures.h"
 #include "support/program.h"
 
@@ -65,6 +66,27 @@ TEST_F(DatabaseTest, WhatTheProgramWouldMisreadIsRefusedAtLoad) {
   EXPECT_EQ(good.status, 0) << good.output;
   EXPECT_EQ(query("SELECT CNSCHQ, VALOR FROM CHQ"), Lines{"7|1234567.5"});
   EXPECT_EQ(query("SELECT DOCTO_IDENT, F_NACE FROM EMP"), Lines{"12345678901234567890|20240229"});
+}
+
+// What another program stored in an SQLite file is read whole, however its bytes are made up.
+TEST_F(WindowTest, ATextThatTheFileHoldsIsReadAndShownWhole) {
+  if (dialectUnderTest != sql::Dialect::Sqlite) GTEST_SKIP() << "PostgreSQL keeps only UTF-8";
+  // 66 bytes that the file counts as 6 characters: a lead byte takes every byte that may follow.
+  std::string bytes = "C3";
+  for (int count = 0; count < 60; ++count) bytes += "A9";
+  const Outcome stored = inShell(database,
+      "INSERT INTO EMP (EMPLEADO, DOCTO_IDENT, APELLIDO) VALUES ('E1', '12345' || CAST(x'" +
+          bytes + "' AS TEXT), CAST(x'50E961BF' AS TEXT))");
+  ASSERT_EQ(stored.status, 0) << stored.output;
+  const std::string document = "12345\xC3" + std::string(60, '\xA9');
+  ASSERT_EQ(query("SELECT length(CAST(DOCTO_IDENT AS BLOB)), length(DOCTO_IDENT) FROM EMP"), Lines{"66|6"});
+
+  EMP.DOCTO_IDENT = document;
+  user.open(CO2::SLCEMP, Request::Select);
+  EXPECT_THAT(user.rows("?BROWSE:1"), testing::ElementsAre(HasSubstr(document)));
+  user.key(key::Enter);
+  EXPECT_EQ(user.buffer("EMP:DOCTO_IDENT"), document);
+  EXPECT_EQ(user.buffer("EMP:APELLIDO"), "P\xE9\x61\xBF");
 }
 
 }  // namespace
