@@ -143,38 +143,44 @@ class SessionsThatHoldUpTheOthers : public DatabaseTest {
   std::string query_;
 };
 
-TEST_F(SessionsThatHoldUpTheOthers, NamesAMemberInEachShortTransactionAndNeverTheSaveThatWaits) {
+TEST_F(SessionsThatHoldUpTheOthers, NamesTheMemberWhileItHoldsAndNeverTheSaveThatWaits) {
   if (dialectUnderTest != sql::Dialect::Postgres) GTEST_SKIP() << "SQLite has no sessions";
   execute(kProgramme);
   execute(contentsOf(TQCO4_SOURCE_DIR "/deploy/grants.sql"));
   execute("DROP ROLE IF EXISTS lia; CREATE ROLE lia LOGIN CONNECTION LIMIT 10 IN ROLE tqco4_users");
   const std::string asLia = replaced(database.location(), "user=tester", "user=lia");
-  auto member = std::async(std::launch::async, [&] {
-    return shell("psql -X -q " + shellWord(asLia) +
-                 " -c 'BEGIN' -c 'UPDATE EHCU SET ASISTIO = ASISTIO' -c 'SELECT pg_sleep(8)'"
-                 " -c 'COMMIT'");
-  });
-  std::this_thread::sleep_for(std::chrono::seconds(1));
-  std::string shown = named();
-  EXPECT_THAT(shown, testing::AllOf(HasSubstr("(1 row)"), HasSubstr("| lia ")));
+  const std::pair<const char*, const char*> holds[] = {
+      // One of the short transactions that a member may run one after another.
+      {"the rows",
+          "-c 'BEGIN' -c 'UPDATE EHCU SET ASISTIO = ASISTIO' -c 'SELECT pg_sleep(8)'"
+          " -c 'COMMIT'"},
+      {"the program's lock",
+          "-c \"SELECT pg_advisory_lock(hashtext('TQCO4'))\" -c 'SELECT pg_sleep(8)'"},
+  };
+  for (const auto& [what, commands] : holds) {
+    SCOPED_TRACE(what);
+    auto member = std::async(std::launch::async,
+        [&] { return shell("psql -X -q -o /dev/null " + shellWord(asLia) + " " + commands); });
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    EXPECT_THAT(named(), testing::AllOf(HasSubstr("(1 row)"), HasSubstr("| lia ")));
 
-  // A save of the program waits for the member's row, and is not taken for the one who holds it.
-  auto save = std::async(std::launch::async, [] {
-    try {
-      sql::Transaction transaction;
-      execute("UPDATE EHCU SET ASISTIO = ASISTIO");
-      transaction.commit();
-      return std::string("saved");
-    } catch (const sql::Error& error) {
-      return std::string(error.what());
-    }
-  });
-  std::this_thread::sleep_for(std::chrono::seconds(2));
-  shown = named();
-  EXPECT_THAT(shown, testing::AllOf(HasSubstr("(1 row)"), HasSubstr("| lia ")));
-  EXPECT_THAT(save.get(), HasSubstr("ocupada"));
-  EXPECT_EQ(member.get().status, 0);
-  EXPECT_THAT(named(), HasSubstr("(0 rows)"));
+    // A save of the program waits for the member, and is not taken for the one who holds it up.
+    auto save = std::async(std::launch::async, [] {
+      try {
+        sql::Transaction transaction;
+        execute("UPDATE EHCU SET ASISTIO = ASISTIO");
+        transaction.commit();
+        return std::string("saved");
+      } catch (const sql::Error& error) {
+        return std::string(error.what());
+      }
+    });
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    EXPECT_THAT(named(), testing::AllOf(HasSubstr("(1 row)"), HasSubstr("| lia ")));
+    EXPECT_THAT(save.get(), HasSubstr("ocupada"));
+    EXPECT_EQ(member.get().output, "");
+    EXPECT_THAT(named(), HasSubstr("(0 rows)"));
+  }
 }
 
 }  // namespace
