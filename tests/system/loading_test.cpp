@@ -104,6 +104,15 @@ TEST_F(DocumentedLoad, RefusesOnBothDatabasesWhatEitherWouldRefuseOrChange) {
   }
 }
 
+// A file whose columns come in another order is never loaded into the wrong columns.
+TEST_F(DocumentedLoad, PutsNoFieldInAnotherColumn) {
+  const Outcome outcome = load("EMPLEADO,DOCTO_IDENT,NOMBRE,APELLIDO,F_NACE\nE9,D9,Marta,Peña,\n");
+  const Lines taken =
+      dialectUnderTest == sql::Dialect::Sqlite ? Lines{"E9|D9|Peña|Marta|"} : Lines{};
+  EXPECT_EQ(employees(), taken) << outcome.output;
+  EXPECT_EQ(outcome.status == 0, !taken.empty()) << outcome.output;
+}
+
 TEST_F(DatabaseTest, WhatTheProgramWouldMisreadIsRefusedAtLoad) {
   const std::string nul = dialectUnderTest == sql::Dialect::Sqlite ? "char(0)" : "chr(0)";
   const std::string refused[] = {
