@@ -136,6 +136,14 @@ class SessionsThatHoldUpTheOthers : public DatabaseTest {
   SessionsThatHoldUpTheOthers()
       : query_(commandsOf("department.md", "Sessions that hold up the others").at(0)) {}
 
+  /// Until a count is no longer 0.
+  static void waitFor(const std::string& count) {
+    for (int tries = 0; tries < 100 && query(count) == Lines{"0"}; ++tries) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ASSERT_NE(query(count), Lines{"0"}) << count;
+  }
+
   /// What the page's query shows now.
   std::string named() const { return asAdministrator(query_, database.location()).output; }
 
@@ -161,7 +169,7 @@ TEST_F(SessionsThatHoldUpTheOthers, NamesTheMemberWhileItHoldsAndNeverTheSaveTha
     SCOPED_TRACE(what);
     auto member = std::async(std::launch::async,
         [&] { return shell("psql -X -q -o /dev/null " + shellWord(asLia) + " " + commands); });
-    std::this_thread::sleep_for(std::chrono::seconds(1));
+    waitFor("SELECT count(*) FROM pg_stat_activity WHERE usename = 'lia' AND query LIKE '%sleep%'");
     EXPECT_THAT(named(), testing::AllOf(HasSubstr("(1 row)"), HasSubstr("| lia ")));
 
     // A save of the program waits for the member, and is not taken for the one who holds it up.
@@ -175,7 +183,7 @@ TEST_F(SessionsThatHoldUpTheOthers, NamesTheMemberWhileItHoldsAndNeverTheSaveTha
         return std::string(error.what());
       }
     });
-    std::this_thread::sleep_for(std::chrono::seconds(2));
+    waitFor("SELECT count(*) FROM pg_locks WHERE NOT granted");
     EXPECT_THAT(named(), testing::AllOf(HasSubstr("(1 row)"), HasSubstr("| lia ")));
     EXPECT_THAT(save.get(), HasSubstr("ocupada"));
     EXPECT_EQ(member.get().output, "");
