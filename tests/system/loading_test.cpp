@@ -66,26 +66,27 @@ TEST_F(DocumentedLoad, RefusesOnBothDatabasesWhatEitherWouldRefuseOrChange) {
   const std::string twenty = "12345678901234567890";
   const struct {
     const char* what;
-    std::string refused, taken;  // DOCTO_IDENT,APELLIDO,F_NACE
+    std::string refused, taken;  // The fields after EMPLEADO.
   } cases[] = {
       {"Latin-1",
           "D9,Pe\xF1"
-          "a,",
-          "D9,Peña,"},
-      {"not UTF-8", notUtf8 + ",A,", "12345,A,"},
-      {"a surrogate", "D9,\xED\xA0\x80,", "D9,\xED\x9F\xBF,"},
-      {"NUL in a document", "1" + nul + "2345678901234567890123456,A,", twenty + ",A,"},
-      {"NUL in a name", "D9,Pe" + nul + "a,", "D9,Pea,"},
-      {"blanks past the width", twenty + "     ,A,", twenty + ",A,"},
-      {"day first", "D9,A,01/02/1990", "D9,A,19900201"},
-      {"with dashes", "D9,A,1990-02-01", "D9,A,19900201"},
-      {"in words", "D9,A,Feb 1 1990", "D9,A,19900201"},
-      {"not in the calendar", "D9,A,20240231", "D9,A,20240229"},
+          "a,N,",
+          "D9,Peña,N,"},
+      {"not UTF-8", notUtf8 + ",A,N,", "12345,A,N,"},
+      {"a surrogate", "D9,\xED\xA0\x80,N,", "D9,\xED\x9F\xBF,N,"},
+      {"NUL in a document", "1" + nul + "2345678901234567890123456,A,N,", twenty + ",A,N,"},
+      {"NUL in a name", "D9,Pe" + nul + "a,N,", "D9,Pea,N,"},
+      {"blanks past the width", twenty + "     ,A,N,", twenty + ",A,N,"},
+      {"day first", "D9,A,N,01/02/1990", "D9,A,N,19900201"},
+      {"with dashes", "D9,A,N,1990-02-01", "D9,A,N,19900201"},
+      {"in words", "D9,A,N,Feb 1 1990", "D9,A,N,19900201"},
+      {"not in the calendar", "D9,A,N,20240231", "D9,A,N,20240229"},
+      {"a field too many", "D9,A,N,,X", "D9,A,N,"},
+      {"a field too few", "D9,A,N", "D9,A,N,"},
+      {"a quote that is not closed", "D9,\"A,N,", "D9,\"A\",N,"},
   };
   const auto file = [](const std::string& fields) {
-    const std::vector<std::string> parts = split(fields, ',');
-    return "EMPLEADO,DOCTO_IDENT,APELLIDO,NOMBRE,F_NACE\nE9," + parts.at(0) + "," + parts.at(1) +
-           ",N," + parts.at(2) + "\n";
+    return "EMPLEADO,DOCTO_IDENT,APELLIDO,NOMBRE,F_NACE\nE9," + fields + "\n";
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(each.what);
