@@ -47,16 +47,19 @@ std::vector<std::string> commandsForDatabaseOf(
   return chosen;
 }
 
-Outcome asAdministrator(const std::string& commands, const std::string& database) {
+Outcome asAdministrator(
+    const std::string& commands, const std::string& database, const std::string& typed) {
   const char* server = std::getenv("TQCO4_TEST_POSTGRES");
-  std::ofstream("commands.sh") << "tqco4() { " TQCO4_PROGRAM " \"$@\"; }\n"
-                               << "sudo() { [ \"$1\" = -u ] && shift 2; PGUSER=tester \"$@\"; }\n"
-                               << "export PGHOST=" << shellWord(server != nullptr ? server : "")
-                               << "\n"
-                               << "export DB=" << shellWord(database) << "\n"
-                               << replaced(replaced(commands, "@localhost/", "@/"),
-                                      "/usr/local/share/tqco4/", TQCO4_SOURCE_DIR "/deploy/");
-  return shell("env -u DISPLAY QT_QPA_PLATFORM=xcb bash commands.sh");
+  std::ofstream("commands.sh")
+      << "tqco4() { " TQCO4_PROGRAM " \"$@\"; }\n"
+      << "sudo() { [ \"$1\" = -u ] && shift 2; PGUSER=tester PGDATABASE=postgres \"$@\"; }\n"
+      << "export PGHOST=" << shellWord(server != nullptr ? server : "") << "\n"
+      << "export DB=" << shellWord(database) << "\n"
+      << replaced(replaced(commands, "@localhost/", "@/"), "/usr/local/share/tqco4/",
+             TQCO4_SOURCE_DIR "/deploy/");
+  std::ofstream("typed") << typed;
+  // Without a terminal of its own, a prompt reads what was typed.
+  return shell("env -u DISPLAY QT_QPA_PLATFORM=xcb setsid --wait bash commands.sh < typed");
 }
 
 }  // namespace tq::test

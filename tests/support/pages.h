@@ -17,7 +17,9 @@ std::vector<std::string> commandsForDatabaseOf(const std::string& page, const st
 
 /// Runs a page's commands in the current folder, as the administrator would: `tqco4` is the program
 /// built here, the grants are those of this tree, `sudo -u postgres` is the superuser of the test
-/// server, and `localhost` is that server. `$DB` is `database`.
-Outcome asAdministrator(const std::string& commands, const std::string& database);
+/// server, and `localhost` is that server. `$DB` is `database`, and what the administrator types
+/// when asked is `typed`.
+Outcome asAdministrator(
+    const std::string& commands, const std::string& database, const std::string& typed = "");
 
 }  // namespace tq::test

@@ -17,12 +17,13 @@ namespace tq::test {
 namespace {
 
 /// Runs commands and expects them to succeed.
-void runAsAdministrator(const std::string& commands, const std::string& database = "") {
-  const Outcome outcome = asAdministrator(commands, database);
+void runAsAdministrator(
+    const std::string& commands, const std::string& database = "", const std::string& typed = "") {
+  const Outcome outcome = asAdministrator(commands, database, typed);
   EXPECT_EQ(outcome.status, 0) << commands << outcome.output;
 }
 
-TEST(DocumentedBackup, OnSqliteGivesBackTheCopyAndNothingThatAnOldWalHeld) {
+TEST(DocumentedDepartment, OnSqliteGivesBackTheCopyAndNothingThatAnOldWalHeld) {
   if (dialectUnderTest != sql::Dialect::Sqlite) GTEST_SKIP() << "the SQLite commands";
   const WorkingFolder folder;
   const std::vector<std::string> blocks = commandsForDatabaseOf("department.md", "Backup");
@@ -31,6 +32,12 @@ TEST(DocumentedBackup, OnSqliteGivesBackTheCopyAndNothingThatAnOldWalHeld) {
   runAsAdministrator(
       "tqco4 --init --database rrhh.db\n"
       "sqlite3 rrhh.db \"INSERT INTO HABT (TIPOCOMP) VALUES ('ANTES')\"\n");
+  for (const std::string& block : commandsForDatabaseOf("department.md", "System variables")) {
+    runAsAdministrator(block);
+  }
+  EXPECT_EQ(
+      shell("sqlite3 rrhh.db \"SELECT VALOR FROM VSV WHERE VARIABLE = 'CUR:TPCurso'\"").output,
+      "CUR:TPCurso\n");
   runAsAdministrator(blocks[0]);
   // A change after the backup, whose process ended without putting its -wal into the file.
   shell(
@@ -57,34 +64,44 @@ Outcome psql(const std::string& location, const std::string& statement) {
   return shell("psql -X -q -At " + shellWord(location) + " -c " + shellWord(statement));
 }
 
-TEST(DocumentedBackup, OnPostgresGivesBackTheDataWithEveryProtectionOfTheDepartment) {
+TEST(DocumentedDepartment, OnPostgresGivesBackTheDataWithEveryProtectionOfTheDepartment) {
   if (dialectUnderTest != sql::Dialect::Postgres) GTEST_SKIP() << "the PostgreSQL commands";
   const WorkingFolder folder;
   const std::string server = onTestServer("postgres");
   const auto dropAll = [&] {
-    for (const char* name : {"rrhh", "rrhh_copia"}) {
-      psql(server, std::string("DROP DATABASE IF EXISTS ") + name + " WITH (FORCE)");
-    }
+    psql(server,
+        "DROP DATABASE IF EXISTS rrhh WITH (FORCE); DROP DATABASE IF EXISTS rrhh_copia WITH "
+        "(FORCE);"
+        "DROP ROLE IF EXISTS sara; DROP ROLE IF EXISTS teo; DROP ROLE IF EXISTS nadie;"
+        "DROP ROLE IF EXISTS jefe");
   };
   dropAll();
-  // The roles and the database of the page's "The database", but for the password.
-  psql(server,
-      "DROP ROLE IF EXISTS teo; DROP ROLE IF EXISTS nadie;"
-      "DO $$ BEGIN IF to_regrole('jefe') IS NULL THEN"
-      " CREATE ROLE jefe LOGIN CREATEROLE IN ROLE pg_read_all_stats, pg_signal_backend; END IF; "
-      "END $$");
-  runAsAdministrator(
-      "sudo -u postgres createdb --owner jefe --encoding UTF8 --template template0 rrhh");
-  runAsAdministrator(commandsOf("department.md", "The database").at(1));
+  const std::string password = "secreto\nsecreto\n";  // Typed twice, when asked.
+  const std::vector<std::string> database = commandsOf("department.md", "The database");
+  runAsAdministrator(database.at(0), "", password);
+  runAsAdministrator(database.at(1));
   const std::string owner = "postgresql://jefe@/rrhh";
+  for (const char* section : {"Users and groups", "System variables"}) {
+    for (const std::string& block : commandsForDatabaseOf("department.md", section)) {
+      runAsAdministrator(block, owner, password);
+    }
+  }
   ASSERT_EQ(
       psql(onTestServer("rrhh", "jefe"),
           "CREATE ROLE teo LOGIN CONNECTION LIMIT 10 IN ROLE tqco4_users; CREATE ROLE nadie LOGIN;"
-          "INSERT INTO KVXUSR (USUARIO, GRUPO, COMPANIA) VALUES ('teo', 'CAP', '01');"
           "INSERT INTO HABT (TIPOCOMP, DESCRIPCION) VALUES ('T', 'Técnica');"
           "INSERT INTO EMP (EMPLEADO, DOCTO_IDENT, F_NACE) VALUES ('E1', 'D1', '19900201')")
           .status,
       0);
+  EXPECT_EQ(psql(server,
+                "SELECT rolname, rolcanlogin, rolpassword IS NOT NULL, rolconnlimit,"
+                " pg_has_role(rolname, 'tqco4_users', 'MEMBER')"
+                " FROM pg_authid WHERE rolname IN ('jefe', 'sara') ORDER BY 1")
+                .output,
+      "jefe|t|t|-1|f\nsara|t|t|10|t\n");
+  EXPECT_EQ(
+      psql(onTestServer("rrhh"), "SELECT VALOR FROM VSV WHERE VARIABLE = 'CUR:TPCurso'").output,
+      "CUR:TPCurso\n");
 
   const std::vector<std::string> blocks = commandsForDatabaseOf("department.md", "Backup");
   ASSERT_EQ(blocks.size(), 2U);  // The dump, then the restore.
@@ -128,6 +145,9 @@ TEST(DocumentedBackup, OnPostgresGivesBackTheDataWithEveryProtectionOfTheDepartm
           .output,
       HasSubstr("permission denied"));
   EXPECT_NE(psql(onTestServer("rrhh_copia", "teo"), "UPDATE KVXUSR SET GRUPO = 'ADM'").status, 0);
+
+  runAsAdministrator(commandsOf("department.md", "Sessions that hold up the others").at(1), owner);
+  EXPECT_EQ(psql(server, "SELECT rolcanlogin FROM pg_roles WHERE rolname = 'sara'").output, "f\n");
   dropAll();
 }
 
