@@ -24,16 +24,20 @@ std::string_view takeCharacter(std::string_view& text) {
   return character;
 }
 
-/// U+FFFD for what is not a character of UTF-8.
+/// U+FFFD for what is not a character of UTF-8: a stray or missing byte, a character spelt with
+/// more bytes than it needs, half of a UTF-16 pair, or one past U+10FFFF.
 char32_t codePoint(std::string_view character) {
+  constexpr char32_t kLowest[] = {0, 0, 0x80, 0x800, 0x10000};
   const auto first = static_cast<unsigned char>(character.front());
   const std::size_t size = first < 0x80 ? 1 : first < 0xE0 ? 2 : first < 0xF0 ? 3 : 4;
-  if (first >= 0x80 && first < 0xC0) return U'\uFFFD';
-  if (character.size() != size) return U'\uFFFD';
+  if ((first >= 0x80 && first < 0xC0) || first >= 0xF8 || character.size() != size) {
+    return U'\uFFFD';
+  }
   if (size == 1) return first;
   char32_t code = first & (0x7FU >> size);
   for (const char byte : character.substr(1)) code = code << 6 | (byte & 0x3F);
-  return code;
+  const bool halfOfAPair = code >= 0xD800 && code <= 0xDFFF;
+  return code < kLowest[size] || code > 0x10FFFF || halfOfAPair ? U'\uFFFD' : code;
 }
 
 /// A line, a paragraph or a spreadsheet's cell ends there.
