@@ -27,7 +27,7 @@ std::string_view takeCharacter(std::string_view& text) {
 /// U+FFFD for what is not a character of UTF-8: a stray or missing byte, a character spelt with
 /// more bytes than it needs, half of a UTF-16 pair, or one past U+10FFFF.
 char32_t codePoint(std::string_view character) {
-  constexpr char32_t kLowest[] = {0, 0, 0x80, 0x800, 0x10000};
+  constexpr std::array<char32_t, 5> kLowest{0, 0, 0x80, 0x800, 0x10000};
   const auto first = static_cast<unsigned char>(character.front());
   const std::size_t size = first < 0x80 ? 1 : first < 0xE0 ? 2 : first < 0xF0 ? 3 : 4;
   if ((first >= 0x80 && first < 0xC0) || first >= 0xF8 || character.size() != size) {
