@@ -16,6 +16,23 @@ TEST(Text, CountsAndCutsByCharacter) {
   EXPECT_EQ(toWindows1252("ñ€😀z"), "\xF1\x80?z");
 }
 
+// Bytes that are not UTF-8 count as an SQLite file counts them, and each such character becomes
+// one "?" in an audit image.
+TEST(Text, CountsBytesThatAreNotUtf8AsTheFileDoes) {
+  const std::tuple<std::string, std::size_t, std::string> cases[] = {
+      {"Pe\xF1"
+       "a",
+          4, "Pe?a"},                          // Latin-1: the ñ takes no byte after it.
+      {"\xC3\xA9\xA9\xA9\xA9\xA9x", 2, "?x"},  // A lead byte takes every byte that may follow.
+      {"\xA9\xA9x", 3, "??x"},                 // A byte that only follows stands alone.
+      {"\xC0\x80\xED\xA0\x80\xF4\x90\x80\x80", 3, "???"},  // Spelt too long, half a pair, too high.
+  };
+  for (const auto& [text, characters, image] : cases) {
+    EXPECT_EQ(length(text), characters) << text;
+    EXPECT_EQ(toWindows1252(text), image) << text;
+  }
+}
+
 TEST(Text, OnOneLineKeepsWordsApartAndDropsTheOtherControls) {
   const std::pair<std::string, std::string> cases[] = {
       {"Técnicas\nde campo\t(x)", "Técnicas de campo (x)"},

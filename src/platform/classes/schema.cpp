@@ -16,11 +16,14 @@ std::string usableDates(const std::string& column) {
          sqlDate(*dayNumber(kLastDate)) + "'";
 }
 
+/// A text column has no length of its own, which would cut the blanks that run past it without a
+/// word: its check refuses them, as SQLite's does.
 std::string postgresTypeOf(const Field& field) {
   switch (field.type()) {
     case Type::Code:
     case Type::Name:
-      return "VARCHAR(" + std::to_string(field.width()) + ") COLLATE \"C\" DEFAULT ''";
+      return "VARCHAR COLLATE \"C\" DEFAULT '' CHECK (length(" + field.column() +
+             ") <= " + std::to_string(field.width()) + ")";
     case Type::Date:
       return "DATE CHECK (" + usableDates(field.column()) + ")";
     case Type::Serial:

@@ -9,7 +9,7 @@ namespace tq {
 class ErrorClass;
 class IniClass;
 
-inline constexpr int kSchemaVersion = 3;
+inline constexpr int kSchemaVersion = 4;
 
 /// Makes a database the process's own. Throws sql::Error if it is missing, has no schema or has
 /// that of another version; it is never created or altered here.

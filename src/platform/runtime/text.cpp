@@ -10,21 +10,34 @@ constexpr std::string_view kWhiteSpace = " \t\r\n";
 
 bool continuesCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
 
-/// Takes the first character off a text that is not empty.
+/// Takes the first character off a text that is not empty. Bytes that are not UTF-8, which another
+/// program may have stored in an SQLite file, are counted as SQLite counts them: a byte from C0 on
+/// takes every continuation byte after it, and any other byte stands alone. So a text that the
+/// file holds within its column's width is read whole.
 std::string_view takeCharacter(std::string_view& text) {
   std::size_t size = 1;
-  while (size < text.size() && size < 4 && continuesCharacter(text[size])) ++size;
+  if (static_cast<unsigned char>(text.front()) >= 0xC0) {
+    while (size < text.size() && continuesCharacter(text[size])) ++size;
+  }
   const std::string_view character = text.substr(0, size);
   text.remove_prefix(size);
   return character;
 }
 
+/// U+FFFD for what is not a character of UTF-8: a stray or missing byte, a character spelt with
+/// more bytes than it needs, half of a UTF-16 pair, or one past U+10FFFF.
 char32_t codePoint(std::string_view character) {
+  constexpr std::array<char32_t, 5> kLowest{0, 0, 0x80, 0x800, 0x10000};
   const auto first = static_cast<unsigned char>(character.front());
-  if (character.size() == 1) return first < 0x80 ? first : U'?';
-  char32_t code = first & (0x7FU >> character.size());
+  const std::size_t size = first < 0x80 ? 1 : first < 0xE0 ? 2 : first < 0xF0 ? 3 : 4;
+  if ((first >= 0x80 && first < 0xC0) || first >= 0xF8 || character.size() != size) {
+    return U'\uFFFD';
+  }
+  if (size == 1) return first;
+  char32_t code = first & (0x7FU >> size);
   for (const char byte : character.substr(1)) code = code << 6 | (byte & 0x3F);
-  return code;
+  const bool halfOfAPair = code >= 0xD800 && code <= 0xDFFF;
+  return code < kLowest[size] || code > 0x10FFFF || halfOfAPair ? U'\uFFFD' : code;
 }
 
 /// A line, a paragraph or a spreadsheet's cell ends there.
