@@ -20,8 +20,10 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <array>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 
@@ -608,10 +610,23 @@ TEST_F(Desktop, NoDialogOnTheDatabasesFolderTakesItsLocksSoABackupLeavesItSaving
   const std::string file = database.location();
   const QString folder = QFileInfo(desktop::qt(file)).path();
   EXPECT_EQ(query("SELECT count(*) FROM HABT"), Lines{"2"});
-  const Lines heldOnFile = locksOn(file);
-  const Lines heldOnShm = locksOn(file + "-shm");
+  // A read that runs meanwhile may add a lock of its own, for a moment: the locks held are those
+  // seen at every one of a few looks. None of them may go.
+  const auto lasting = [](const std::string& path) {
+    Lines held = locksOn(path);
+    for (int look = 0; look < 4; ++look) {
+      QTest::qWait(20);
+      const Lines now = locksOn(path);
+      Lines both;
+      std::set_intersection(
+          held.begin(), held.end(), now.begin(), now.end(), std::back_inserter(both));
+      held = both;
+    }
+    return held;
+  };
+  const Lines heldOnFile = lasting(file);
+  const Lines heldOnShm = lasting(file + "-shm");
   ASSERT_FALSE(heldOnFile.empty() || heldOnShm.empty());
-  // A read that runs meanwhile may add a lock of its own; none may go.
   const auto stillHeld = [&](const std::string& when) {
     EXPECT_THAT(locksOn(file), testing::IsSupersetOf(heldOnFile)) << when;
     EXPECT_THAT(locksOn(file + "-shm"), testing::IsSupersetOf(heldOnShm)) << when;
