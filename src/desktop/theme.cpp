@@ -196,15 +196,22 @@ void applyTheme() {
   }
 }
 
+// Each icon is drawn once for the application, and forgotten with it. Qt keeps what it paints from
+// an icon in its pixmap cache under the icon's own pixmaps, so an icon drawn anew for every button,
+// cell and drop list would leave copies there that nothing ever asks for again.
 QIcon iconNamed(const std::string& name, bool light) {
   const auto found = drawings().find(qt(name).toLower());
   if (found == drawings().end()) return {};
-  QIcon icon;
-  for (const int size : {16, 32, 64}) {
-    icon.addPixmap(draw(found->second, light ? Qt::white : found->second.colour, size));
-    icon.addPixmap(draw(found->second, QColor(0xB4, 0xBB, 0xC5), size), QIcon::Disabled);
+  static std::map<std::pair<QString, bool>, QIcon> drawn;
+  if (drawn.empty()) qAddPostRoutine([] { drawn.clear(); });
+  const auto [place, isNew] = drawn.try_emplace({found->first, light});
+  if (isNew) {
+    for (const int size : {16, 32, 64}) {
+      place->second.addPixmap(draw(found->second, light ? Qt::white : found->second.colour, size));
+      place->second.addPixmap(draw(found->second, QColor(0xB4, 0xBB, 0xC5), size), QIcon::Disabled);
+    }
   }
-  return icon;
+  return place->second;
 }
 
 }  // namespace tq::desktop
