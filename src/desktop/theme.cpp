@@ -1,6 +1,9 @@
 #include "desktop/theme.h"
 
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QLibraryInfo>
 #include <QPainter>
 #include <QPainterPath>
@@ -193,6 +196,24 @@ void applyTheme() {
   auto* spanish = new QTranslator(qApp);
   if (spanish->load("qtbase_es", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     QApplication::installTranslator(spanish);
+  }
+}
+
+// The style sheet styles a part of a widget (a viewport of a list or a text box, the entry of a
+// spin box or a drop list, the popup of a drop list) by the rules of the widget that holds it, and
+// keeps what it looked up for the part, under the part's address, for as long as the program runs:
+// only what it kept for a widget that it styles by its own rules goes with the widget. Given a
+// blank style sheet of its own as its window goes, a part is one of those.
+void releaseStyle(QWidget& window) {
+  for (QWidget* part : window.findChildren<QWidget*>()) {
+    QWidget* holder = part->parentWidget();
+    const auto* area = qobject_cast<const QAbstractScrollArea*>(holder);
+    const bool isPart = (area != nullptr && area->viewport() == part) ||
+                        qobject_cast<const QComboBox*>(holder) != nullptr ||
+                        qobject_cast<const QAbstractSpinBox*>(holder) != nullptr;
+    if (!isPart || !part->styleSheet().isEmpty()) continue;
+    part->setStyleSheet(" ");
+    part->ensurePolished();
   }
 }
 
