@@ -1,6 +1,9 @@
 #include "desktop/theme.h"
 
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QLibraryInfo>
 #include <QPainter>
 #include <QPainterPath>
@@ -196,15 +199,40 @@ void applyTheme() {
   }
 }
 
+// The style sheet styles a part of a widget (a viewport of a list or a text box, the entry of a
+// spin box or a drop list, the popup of a drop list) by the rules of the widget that holds it, and
+// keeps what it looked up for the part, under the part's address, for as long as the program runs:
+// only what it kept for a widget that it styles by its own rules goes with the widget. Given a
+// blank style sheet of its own as its window goes, a part is one of those.
+void releaseStyle(QWidget& window) {
+  for (QWidget* part : window.findChildren<QWidget*>()) {
+    QWidget* holder = part->parentWidget();
+    const auto* area = qobject_cast<const QAbstractScrollArea*>(holder);
+    const bool isPart = (area != nullptr && area->viewport() == part) ||
+                        qobject_cast<const QComboBox*>(holder) != nullptr ||
+                        qobject_cast<const QAbstractSpinBox*>(holder) != nullptr;
+    if (!isPart || !part->styleSheet().isEmpty()) continue;
+    part->setStyleSheet(" ");
+    part->ensurePolished();
+  }
+}
+
+// Each icon is drawn once for the application, and forgotten with it. Qt keeps what it paints from
+// an icon in its pixmap cache under the icon's own pixmaps, so an icon drawn anew for every button,
+// cell and drop list would leave copies there that nothing ever asks for again.
 QIcon iconNamed(const std::string& name, bool light) {
   const auto found = drawings().find(qt(name).toLower());
   if (found == drawings().end()) return {};
-  QIcon icon;
-  for (const int size : {16, 32, 64}) {
-    icon.addPixmap(draw(found->second, light ? Qt::white : found->second.colour, size));
-    icon.addPixmap(draw(found->second, QColor(0xB4, 0xBB, 0xC5), size), QIcon::Disabled);
+  static std::map<std::pair<QString, bool>, QIcon> drawn;
+  if (drawn.empty()) qAddPostRoutine([] { drawn.clear(); });
+  const auto [place, isNew] = drawn.try_emplace({found->first, light});
+  if (isNew) {
+    for (const int size : {16, 32, 64}) {
+      place->second.addPixmap(draw(found->second, light ? Qt::white : found->second.colour, size));
+      place->second.addPixmap(draw(found->second, QColor(0xB4, 0xBB, 0xC5), size), QIcon::Disabled);
+    }
   }
-  return icon;
+  return place->second;
 }
 
 }  // namespace tq::desktop

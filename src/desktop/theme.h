@@ -7,6 +7,8 @@
 
 #include <string>
 
+class QWidget;
+
 namespace tq::desktop {
 
 namespace colour {
@@ -22,6 +24,9 @@ inline const QColor kWindow{0xF1, 0xF3, 0xF6};
 
 /// Styles the running QApplication and gives Qt's own dialogs their Spanish texts.
 void applyTheme();
+
+/// To be called as a window goes: lets the style sheet forget what it kept for the window's parts.
+void releaseStyle(QWidget& window);
 
 /// The icon for a name that a window gives, such as "Aceptar.ICO"; null for an unknown one.
 /// `light` draws it for a button in the accent colour.

@@ -195,6 +195,7 @@ void WindowThread::openDialog(QDialog* dialog, std::function<void()> accepted) {
   dialog_ = dialog;
   connect(dialog, &QDialog::finished, this, [this, accepted = std::move(accepted)](int result) {
     if (result == QDialog::Accepted) accepted();
+    releaseStyle(*dialog_);
     std::exchange(dialog_, nullptr)->deleteLater();
     resume();
   });

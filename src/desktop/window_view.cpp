@@ -188,6 +188,8 @@ WindowView::WindowView(std::shared_ptr<const WindowState> state, Send send, QWid
   takeSize();
 }
 
+WindowView::~WindowView() { releaseStyle(*this); }
+
 // Layout.
 
 WindowView::Part WindowView::build(const ControlState& control) {

@@ -12,6 +12,7 @@ namespace tq::desktop {
 class WindowView final : public QWidget {
  public:
   WindowView(std::shared_ptr<const WindowState> state, Send send, QWidget* caller);
+  ~WindowView() override;
 
   const WindowState& state() const { return *state_; }
   void apply(std::shared_ptr<const WindowState> state);
