@@ -180,8 +180,7 @@ class ExportWindow : public Window {
 
   /// False if the user would rather keep the file that is there.
   bool save() {
-    fs::path path = fs::absolute(file_.text());
-    if (path.has_filename() && !path.has_extension()) path += output().extension;
+    const fs::path path = fileToWrite(file_.text(), output().extension);
     if (std::error_code unreadable;
         fs::is_regular_file(path, unreadable) &&
         !agreesTo("El archivo ya existe:|" + path.string() + "||¿Desea reemplazarlo?",
