@@ -401,6 +401,17 @@ TEST_F(Desktop, ACodeInSmallLettersOrPastedWithALineBreakFindsItsRowAndPastedWor
   EXPECT_EQ(query("SELECT DESCRIPCION FROM HAB WHERE HABILIDAD = 'ANCH'"), Lines{full + " yz"});
 }
 
+TEST_F(Desktop, APastedAccentIsOneCharacterWithItsLetter) {
+  execute("INSERT INTO HABT VALUES ('ZONA', 'Zonales', 5)");
+  open(CO4::BRWHAB);
+  QApplication::clipboard()->setText(desktop::qt("abce\u0301"));
+  press(Qt::Key_Insert);
+  press(Qt::Key_V, Qt::ControlModifier);
+  QTest::keyClicks(&front(), "\tNueva\tZONA");
+  press(Qt::Key_Return);
+  EXPECT_EQ(query("SELECT * FROM HAB WHERE TIPOCOMP = 'ZONA'"), Lines{"abcé|Nueva|ZONA"});
+}
+
 TEST_F(Desktop, ADoubleClickOpensTheLastRowInViewAndChangesADaysMarkOnlyOnItsBox) {
   std::vector<Record> rows;
   for (int number = 0; number < 40; ++number) rows.push_back({zeroFilled(number, 4), "", 0.0});
