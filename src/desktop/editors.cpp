@@ -111,9 +111,11 @@ Editor lineEditor(const ControlState& control, const Send& send) {
           }};
 }
 
-/// As in an entry, what has just been typed or pasted is what does not fit, never the text's end.
+/// As in an entry, an accent counts with its letter, and what has just been typed or pasted is what
+/// does not fit, never the text's end.
 void dropExcess(QPlainTextEdit& edit, int width) {
-  const qsizetype excess = edit.toPlainText().toUcs4().size() - width;
+  const auto letters = static_cast<qsizetype>(length(composed(edit.toPlainText().toStdString())));
+  const qsizetype excess = letters - width;
   if (excess <= 0) return;
   const QSignalBlocker notTheUser(edit);
   QTextCursor caret = edit.textCursor();

@@ -157,6 +157,12 @@ TEST_F(Desktop, ATextBoxTakesLinesAndWhenFullRefusesWhatIsTypedRatherThanLoseIts
   QTest::keyClicks(&front(), QString(260, 'x'));
   settle();
   EXPECT_EQ(control("?IDD:DESCRIPCION").value, std::string(248, 'x') + "uno\ndos");
+
+  // An accent pasted apart from its letter takes no room of its own.
+  QApplication::clipboard()->setText(desktop::qt(std::string(254, 'y') + "e\u0301"));
+  press(Qt::Key_A, Qt::ControlModifier);
+  press(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(control("?IDD:DESCRIPCION").value, std::string(254, 'y') + "é");
 }
 
 TEST_F(Desktop, AWindowsStatusStaysInSightBesideThatOfItsControl) {
