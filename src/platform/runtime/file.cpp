@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <mutex>
@@ -94,18 +95,21 @@ KeptFile::~KeptFile() {
 }
 
 bool isKept(const fs::path& path) {
+  const auto target = identity(path);
+  std::set<fs::path> folders;
   for (const fs::path& kept : keptNow()) {
     // A file that is not there yet, such as a journal, is told by its folder and name.
-    if (isSameFile(path, kept) ||
+    if ((target && target == identity(kept)) ||
         (path.filename() == kept.filename() && isSameFile(folderOf(path), kept.parent_path()))) {
       return true;
     }
     for (fs::path folder = kept.parent_path(); folder.has_relative_path();
          folder = folder.parent_path()) {
-      if (isSameFile(path, folder)) return true;
+      folders.insert(folder);
     }
   }
-  return false;
+  return target && std::any_of(folders.begin(), folders.end(),
+                       [&](const fs::path& folder) { return target == identity(folder); });
 }
 
 void refuseUnwritable(const fs::path& path) {
