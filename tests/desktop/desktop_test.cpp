@@ -745,6 +745,7 @@ TEST_F(Desktop, NoDialogDeletesRenamesOrPrintsOverTheDatabasesFiles) {
   // Each file dialog, the print dialog's own included, is looked at on the database's folder; the
   // print dialog is then given the database as the file to print into, and then another file.
   std::vector<std::string> reached;
+  std::optional<std::string> chosen;
   std::string refusal;
   int step = 0;
   QTimer dialogUser;
@@ -761,7 +762,10 @@ TEST_F(Desktop, NoDialogDeletesRenamesOrPrintsOverTheDatabasesFiles) {
       EXPECT_TRUE(
           other.isValid() &&
           !const_cast<QAbstractItemModel*>(other.model())->setData(other, "test.db-journal"));
-      files->reject();
+      // What is not kept is still chosen.
+      if (files->fileMode() != QFileDialog::ExistingFile) return files->reject();
+      files->selectFile(folder + "/otro.txt");
+      static_cast<QDialog*>(files)->accept();
     } else if (auto* print = qobject_cast<QPrintDialog*>(modal);
                print != nullptr && step % 2 == 0) {
       auto* output = print->findChild<QLineEdit*>("filename");
@@ -788,8 +792,8 @@ TEST_F(Desktop, NoDialogDeletesRenamesOrPrintsOverTheDatabasesFiles) {
   dialogUser.start(10);
 
   const std::vector<Procedure> showingTheFolder{
-      [] {
-        currentDisplay().chooseFile({{"Todos", "*.*"}});
+      [&] {
+        chosen = currentDisplay().chooseFile({{"Todos", "*.*"}});
       },
       [&] {
         currentDisplay().chooseFileToSave(place + "/lista", {"Todos", "*"});
@@ -803,6 +807,7 @@ TEST_F(Desktop, NoDialogDeletesRenamesOrPrintsOverTheDatabasesFiles) {
   }
   const std::string kept = "test.db:- test.db-wal:- test.db-shm:- otro.txt:srd folder:";
   EXPECT_THAT(reached, testing::ElementsAre(kept, kept, kept));
+  EXPECT_EQ(chosen, place + "/otro.txt");
   EXPECT_EQ(refusal,
       "No se puede escribir en ese archivo: es de la base de datos que el programa tiene abierta.");
   EXPECT_TRUE(QFileInfo::exists(folder + "/salida.pdf"));
