@@ -50,7 +50,7 @@ class KeepsTheDatabase final : public QIdentityProxyModel {
  public:
   using QIdentityProxyModel::QIdentityProxyModel;
 
-  bool isKept(const QModelIndex& index) const {
+  static bool isKept(const QModelIndex& index) {
     return index.isValid() &&
            tq::isKept(pathOf(index.data(QFileSystemModel::FilePathRole).toString()));
   }
@@ -108,7 +108,7 @@ void disableMenuOverKept(QObject* target, const QContextMenuEvent& event) {
   const auto* dialog = qobject_cast<QFileDialog*>(view->window());
   if (dialog == nullptr || dialog->testOption(QFileDialog::ReadOnly)) return;
   QFileSystemModel* files = kept->files();
-  files->setReadOnly(kept->isKept(under));
+  files->setReadOnly(KeepsTheDatabase::isKept(under));
   if (files->isReadOnly()) QTimer::singleShot(0, files, [files] { files->setReadOnly(false); });
 }
 

@@ -699,9 +699,9 @@ int combiningClass(char32_t code) {
 void decompose(char32_t code, std::u32string& into) {
   if (code >= kHangulFirst && code < kHangulFirst + kSyllables) {
     const char32_t index = code - kHangulFirst;
-    into += kLeadFirst + index / (kVowels * kTrails);
-    into += kVowelFirst + index % (kVowels * kTrails) / kTrails;
-    if (index % kTrails != 0) into += kTrailFirst + index % kTrails;
+    into += static_cast<char32_t>(kLeadFirst + index / (kVowels * kTrails));
+    into += static_cast<char32_t>(kVowelFirst + index % (kVowels * kTrails) / kTrails);
+    if (index % kTrails != 0) into += static_cast<char32_t>(kTrailFirst + index % kTrails);
     return;
   }
   const auto* found = std::lower_bound(kDecompositions.begin(), kDecompositions.end(), code,
