@@ -94,6 +94,30 @@ void refuseDatabaseFiles(QPrintDialog& dialog) {
   });
 }
 
+/// A file dialog that names a file to write takes none of the database's, before it asks whether to
+/// replace a file that exists.
+void refuseDatabaseFiles(QFileDialog& dialog) {
+  auto* buttons = dialog.findChild<QDialogButtonBox*>("buttonBox");
+  if (buttons == nullptr ||
+      !QObject::disconnect(buttons, SIGNAL(accepted()), &dialog, SLOT(accept()))) {
+    return;
+  }
+  // The dialog is polished as it is made, before it is told what it is for.
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog] {
+    const QString chosen = dialog.selectedFiles().value(0);
+    // A folder's name takes the dialog there.
+    if (dialog.acceptMode() == QFileDialog::AcceptSave && !QFileInfo(chosen).isDir()) {
+      try {
+        refuseUnwritable(pathOf(chosen));
+      } catch (const std::runtime_error& refused) {
+        QMessageBox::warning(&dialog, dialog.windowTitle(), QString::fromStdString(refused.what()));
+        return;
+      }
+    }
+    static_cast<QDialog&>(dialog).accept();
+  });
+}
+
 /// The menu of a file dialog offers "Borrar" and "Cambiar de nombre" by the folder's permissions,
 /// whatever the entry under the pointer: over one that is kept it offers them disabled.
 void disableMenuOverKept(QObject* target, const QContextMenuEvent& event) {
@@ -126,6 +150,7 @@ class FolderModelsByName final : public QObject {
         model->setIconProvider(&icons_);
       if (auto* files = qobject_cast<QFileDialog*>(target)) {
         files->setProxyModel(new KeepsTheDatabase(files));
+        refuseDatabaseFiles(*files);
       } else if (auto* print = qobject_cast<QPrintDialog*>(target)) {
         refuseDatabaseFiles(*print);
       }

@@ -746,12 +746,26 @@ TEST_F(Desktop, NoDialogDeletesRenamesOrPrintsOverTheDatabasesFiles) {
   // print dialog is then given the database as the file to print into, and then another file.
   std::vector<std::string> reached;
   std::optional<std::string> chosen;
-  std::string refusal;
+  std::optional<std::string> saved;
+  Lines refusals;
   int step = 0;
   QTimer dialogUser;
   QObject::connect(&dialogUser, &QTimer::timeout, [&] {
     QWidget* modal = QApplication::activeModalWidget();
     if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+      // Once refused the database, a dialog that names a file to write takes another.
+      const auto typeAndAccept = [files](const char* name) {
+        files->setProperty("typed", name);
+        files->findChild<QLineEdit*>("fileNameEdit")->setText(name);
+        const auto* buttons = files->findChild<QDialogButtonBox*>("buttonBox");
+        for (QAbstractButton* button : buttons->buttons()) {
+          if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole)
+            QTimer::singleShot(0, button, &QAbstractButton::click);
+        }
+      };
+      const QString typed = files->property("typed").toString();
+      if (typed == "test.db") return typeAndAccept("otra.pdf");
+      if (!typed.isEmpty()) return files->reject();
       if (bringTo(*files, folder) || !hasListed(*files, folder)) return;
       std::string seen;
       for (const std::string name : {"test.db", "test.db-wal", "test.db-shm", "otro.txt"})
@@ -762,8 +776,9 @@ TEST_F(Desktop, NoDialogDeletesRenamesOrPrintsOverTheDatabasesFiles) {
       EXPECT_TRUE(
           other.isValid() &&
           !const_cast<QAbstractItemModel*>(other.model())->setData(other, "test.db-journal"));
-      // What is not kept is still chosen.
-      if (files->fileMode() != QFileDialog::ExistingFile) return files->reject();
+      // A dialog that names a file to write is given the database; the other chooses what is not
+      // kept.
+      if (files->acceptMode() == QFileDialog::AcceptSave) return typeAndAccept("test.db");
       files->selectFile(folder + "/otro.txt");
       static_cast<QDialog*>(files)->accept();
     } else if (auto* print = qobject_cast<QPrintDialog*>(modal);
@@ -782,8 +797,8 @@ TEST_F(Desktop, NoDialogDeletesRenamesOrPrintsOverTheDatabasesFiles) {
       QAbstractButton* ok = print->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
       QTimer::singleShot(0, ok, &QAbstractButton::click);
     } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-      refusal = box->text().toStdString();
-      ++step;
+      refusals.push_back(box->text().toStdString());
+      if (qobject_cast<QPrintDialog*>(box->parentWidget()) != nullptr) ++step;
       box->accept();
     } else if (step == 1 && qobject_cast<QPrintDialog*>(modal) != nullptr) {
       ++step;
@@ -796,7 +811,7 @@ TEST_F(Desktop, NoDialogDeletesRenamesOrPrintsOverTheDatabasesFiles) {
         chosen = currentDisplay().chooseFile({{"Todos", "*.*"}});
       },
       [&] {
-        currentDisplay().chooseFileToSave(place + "/lista", {"Todos", "*"});
+        saved = currentDisplay().chooseFileToSave(place + "/lista", {"Todos", "*"});
       },
       [] { currentDisplay().print("<p>Lista</p>"); },
   };
@@ -808,8 +823,10 @@ TEST_F(Desktop, NoDialogDeletesRenamesOrPrintsOverTheDatabasesFiles) {
   const std::string kept = "test.db:- test.db-wal:- test.db-shm:- otro.txt:srd folder:";
   EXPECT_THAT(reached, testing::ElementsAre(kept, kept, kept));
   EXPECT_EQ(chosen, place + "/otro.txt");
-  EXPECT_EQ(refusal,
-      "No se puede escribir en ese archivo: es de la base de datos que el programa tiene abierta.");
+  EXPECT_EQ(saved, place + "/otra.pdf");
+  const std::string refused =
+      "No se puede escribir en ese archivo: es de la base de datos que el programa tiene abierta.";
+  EXPECT_EQ(refusals, Lines(3, refused));
   EXPECT_TRUE(QFileInfo::exists(folder + "/salida.pdf"));
   EXPECT_FALSE(QFileInfo::exists(folder + "/test.db-journal"));
   EXPECT_EQ(locksOn(file), heldOnFile);
