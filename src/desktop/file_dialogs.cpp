@@ -72,6 +72,17 @@ class KeepsTheDatabase final : public QIdentityProxyModel {
   }
 };
 
+/// Tells the user why a dialog's file may not be written; false if it may.
+bool isRefused(QDialog& dialog, const QString& file) {
+  try {
+    refuseUnwritable(pathOf(file));
+    return false;
+  } catch (const std::runtime_error& refused) {
+    QMessageBox::warning(&dialog, dialog.windowTitle(), QString::fromStdString(refused.what()));
+    return true;
+  }
+}
+
 /// The print dialog takes the name of the file to print into only once it is not one of the
 /// database's: it opens a file that it is given to check it, which would drop SQLite's locks.
 void refuseDatabaseFiles(QPrintDialog& dialog) {
@@ -82,15 +93,8 @@ void refuseDatabaseFiles(QPrintDialog& dialog) {
     return;
   }
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog, file] {
-    if (file->isEnabled()) {
-      try {
-        refuseUnwritable(pathOf(file->text()));
-      } catch (const std::runtime_error& refused) {
-        QMessageBox::warning(&dialog, dialog.windowTitle(), QString::fromStdString(refused.what()));
-        return;
-      }
-    }
-    QMetaObject::invokeMethod(&dialog, "_q_checkFields");
+    if (!file->isEnabled() || !isRefused(dialog, file->text()))
+      QMetaObject::invokeMethod(&dialog, "_q_checkFields");
   });
 }
 
@@ -102,19 +106,13 @@ void refuseDatabaseFiles(QFileDialog& dialog) {
       !QObject::disconnect(buttons, SIGNAL(accepted()), &dialog, SLOT(accept()))) {
     return;
   }
-  // The dialog is polished as it is made, before it is told what it is for.
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog] {
+    // It is polished as it is made, before it is told what it is for; and a folder's name takes it
+    // to that folder.
     const QString chosen = dialog.selectedFiles().value(0);
-    // A folder's name takes the dialog there.
-    if (dialog.acceptMode() == QFileDialog::AcceptSave && !QFileInfo(chosen).isDir()) {
-      try {
-        refuseUnwritable(pathOf(chosen));
-      } catch (const std::runtime_error& refused) {
-        QMessageBox::warning(&dialog, dialog.windowTitle(), QString::fromStdString(refused.what()));
-        return;
-      }
-    }
-    static_cast<QDialog&>(dialog).accept();
+    const bool writes =
+        dialog.acceptMode() == QFileDialog::AcceptSave && !QFileInfo(chosen).isDir();
+    if (!writes || !isRefused(dialog, chosen)) static_cast<QDialog&>(dialog).accept();
   });
 }
 
