@@ -42,8 +42,9 @@ void sizeEntry(QLineEdit& edit, const ControlState& control) {
 }
 
 /// Keeps an entry on one line and within its width, counted as the window counts them: a line break
-/// or a tab that was pasted takes the room of one blank, and what does not fit is what has just
-/// been typed or pasted, never the text's end. A length limit of Qt's own would count the breaks.
+/// or a tab that was pasted takes the room of one blank, an accent pasted apart joins its letter,
+/// and what does not fit is what has just been typed or pasted, never the text's end. A length
+/// limit of Qt's own would count the breaks and the accents.
 class OneLineWithin final : public QValidator {
  public:
   using QValidator::QValidator;
@@ -51,7 +52,9 @@ class OneLineWithin final : public QValidator {
   void setWidth(qsizetype width) { width_ = width; }
 
   State validate(QString& input, int& caret) const override {
-    const auto onOneLine = [](const QString& text) { return oneLine(text.toStdString()); };
+    const auto onOneLine = [](const QString& text) {
+      return oneLine(composed(text.toStdString()));
+    };
     std::u32string letters = QString::fromStdString(onOneLine(input)).toStdU32String();
     const auto size = [&] { return static_cast<qsizetype>(letters.size()); };
     if (size() <= width_ && letters == input.toStdU32String()) return Acceptable;
@@ -108,9 +111,11 @@ Editor lineEditor(const ControlState& control, const Send& send) {
           }};
 }
 
-/// As in an entry, what has just been typed or pasted is what does not fit, never the text's end.
+/// As in an entry, an accent counts with its letter, and what has just been typed or pasted is what
+/// does not fit, never the text's end.
 void dropExcess(QPlainTextEdit& edit, int width) {
-  const qsizetype excess = edit.toPlainText().toUcs4().size() - width;
+  const auto letters = static_cast<qsizetype>(length(composed(edit.toPlainText().toStdString())));
+  const qsizetype excess = letters - width;
   if (excess <= 0) return;
   const QSignalBlocker notTheUser(edit);
   QTextCursor caret = edit.textCursor();

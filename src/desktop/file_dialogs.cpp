@@ -1,11 +1,22 @@
 #include "desktop/file_dialogs.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QEvent>
+#include <QFileDialog>
 #include <QFileIconProvider>
 #include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QMimeDatabase>
+#include <QPrintDialog>
+#include <QTimer>
+
+#include "platform/runtime/file.h"
 
 namespace tq::desktop {
 namespace {
@@ -31,6 +42,98 @@ class IconsByName final : public QFileIconProvider {
   QMimeDatabase types_;
 };
 
+std::filesystem::path pathOf(const QString& path) { return path.toStdString(); }
+
+/// What a file dialog lists, but with the database's files and the folders that hold them out of
+/// reach of its "Borrar" and "Cambiar de nombre", and no other file renamed to one of their names.
+class KeepsTheDatabase final : public QIdentityProxyModel {
+ public:
+  using QIdentityProxyModel::QIdentityProxyModel;
+
+  static bool isKept(const QModelIndex& index) {
+    return index.isValid() &&
+           tq::isKept(pathOf(index.data(QFileSystemModel::FilePathRole).toString()));
+  }
+
+  Qt::ItemFlags flags(const QModelIndex& index) const override {
+    Qt::ItemFlags flags = QIdentityProxyModel::flags(index);
+    if (!isKept(index)) return flags;
+    // A folder on the way to the database may still be entered.
+    flags &= ~(Qt::ItemIsEditable | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled);
+    return files()->isDir(mapToSource(index)) ? flags : flags & ~Qt::ItemIsEnabled;
+  }
+
+  QFileSystemModel* files() const { return static_cast<QFileSystemModel*>(sourceModel()); }
+
+  bool setData(const QModelIndex& index, const QVariant& value, int role) override {
+    const QString folder = index.parent().data(QFileSystemModel::FilePathRole).toString();
+    if (role == Qt::EditRole && tq::isKept(pathOf(folder + "/" + value.toString()))) return false;
+    return QIdentityProxyModel::setData(index, value, role);
+  }
+};
+
+/// Tells the user why a dialog's file may not be written; false if it may.
+bool isRefused(QDialog& dialog, const QString& file) {
+  try {
+    refuseUnwritable(pathOf(file));
+    return false;
+  } catch (const std::runtime_error& refused) {
+    QMessageBox::warning(&dialog, dialog.windowTitle(), QString::fromStdString(refused.what()));
+    return true;
+  }
+}
+
+/// The print dialog takes the name of the file to print into only once it is not one of the
+/// database's: it opens a file that it is given to check it, which would drop SQLite's locks.
+void refuseDatabaseFiles(QPrintDialog& dialog) {
+  auto* buttons = dialog.findChild<QDialogButtonBox*>();
+  auto* file = dialog.findChild<QLineEdit*>("filename");
+  if (buttons == nullptr || file == nullptr ||
+      !QObject::disconnect(buttons, SIGNAL(accepted()), &dialog, SLOT(_q_checkFields()))) {
+    return;
+  }
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog, file] {
+    if (!file->isEnabled() || !isRefused(dialog, file->text()))
+      QMetaObject::invokeMethod(&dialog, "_q_checkFields");
+  });
+}
+
+/// A file dialog that names a file to write takes none of the database's, before it asks whether to
+/// replace a file that exists.
+void refuseDatabaseFiles(QFileDialog& dialog) {
+  auto* buttons = dialog.findChild<QDialogButtonBox*>("buttonBox");
+  if (buttons == nullptr ||
+      !QObject::disconnect(buttons, SIGNAL(accepted()), &dialog, SLOT(accept()))) {
+    return;
+  }
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog] {
+    // It is polished as it is made, before it is told what it is for; and a folder's name takes it
+    // to that folder.
+    const QString chosen = dialog.selectedFiles().value(0);
+    const bool writes =
+        dialog.acceptMode() == QFileDialog::AcceptSave && !QFileInfo(chosen).isDir();
+    if (!writes || !isRefused(dialog, chosen)) static_cast<QDialog&>(dialog).accept();
+  });
+}
+
+/// The menu of a file dialog offers "Borrar" and "Cambiar de nombre" by the folder's permissions,
+/// whatever the entry under the pointer: over one that is kept it offers them disabled.
+void disableMenuOverKept(QObject* target, const QContextMenuEvent& event) {
+  auto* view = qobject_cast<QAbstractItemView*>(target);
+  if (view == nullptr && target->parent() != nullptr)
+    view = qobject_cast<QAbstractItemView*>(target->parent());
+  const auto* kept = view != nullptr ? dynamic_cast<KeepsTheDatabase*>(view->model()) : nullptr;
+  if (kept == nullptr) return;
+  const QModelIndex under = event.reason() == QContextMenuEvent::Keyboard
+                                ? view->currentIndex()
+                                : view->indexAt(view->viewport()->mapFromGlobal(event.globalPos()));
+  const auto* dialog = qobject_cast<QFileDialog*>(view->window());
+  if (dialog == nullptr || dialog->testOption(QFileDialog::ReadOnly)) return;
+  QFileSystemModel* files = kept->files();
+  files->setReadOnly(KeepsTheDatabase::isKept(under));
+  if (files->isReadOnly()) QTimer::singleShot(0, files, [files] { files->setReadOnly(false); });
+}
+
 /// A folder model starts listing as soon as it is made, but what it finds reaches Qt's thread,
 /// which asks for the icons and types, only once the dialog that holds the model is on the screen.
 /// So it is in time to change the models of a dialog when it is polished, just before it is shown.
@@ -43,6 +146,14 @@ class FolderModelsByName final : public QObject {
     if (event->type() == QEvent::Polish && qobject_cast<QDialog*>(target) != nullptr) {
       for (QFileSystemModel* model : target->findChildren<QFileSystemModel*>())
         model->setIconProvider(&icons_);
+      if (auto* files = qobject_cast<QFileDialog*>(target)) {
+        files->setProxyModel(new KeepsTheDatabase(files));
+        refuseDatabaseFiles(*files);
+      } else if (auto* print = qobject_cast<QPrintDialog*>(target)) {
+        refuseDatabaseFiles(*print);
+      }
+    } else if (event->type() == QEvent::ContextMenu) {
+      disableMenuOverKept(target, static_cast<QContextMenuEvent&>(*event));
     }
     return false;
   }

@@ -53,5 +53,19 @@ TEST_F(Competencies, AreListedWithTheirTypeByCodeOrDescription) {
   EXPECT_EQ(fieldsUnderRights(), (Lines{"?HAB:HABILIDAD", "?HAB:DESCRIPCION", "?HAB:TIPOCOMP"}));
 }
 
+TEST_F(Competencies, AnAccentTypedApartIsOneCharacterWithItsLetter) {
+  user.open(CO4::BRWHAB);
+  user.press("?Insert:3");
+  user.type("?HAB:HABILIDAD", "abce\u0301");
+  user.type("?HAB:DESCRIPCION", "Disen\u0303o");
+  user.enter("?HAB:TIPOCOMP", "TEC");
+  user.press("?OK");
+  EXPECT_EQ(query("SELECT * FROM HAB WHERE TIPOCOMP = 'TEC' ORDER BY 1"),
+      (Lines{"ANDA|Ética|TEC", "abcé|Diseño|TEC"}));
+  user.choose("?CURRENTTAB", "Por Descripción");
+  user.enter("?HAB:DESCRIPCION", "E\u0301");
+  EXPECT_EQ(user.highlighted("?BROWSE:1"), "ANDA");
+}
+
 }  // namespace
 }  // namespace tq::test

@@ -5,13 +5,17 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTabBar>
@@ -31,6 +35,7 @@
 #include "host/main_window.h"
 #include "platform/kvx55/calendar.h"
 #include "platform/kvx55/export.h"
+#include "platform/runtime/file.h"
 #include "platform/runtime/text.h"
 #include "platform/tqlq/tqlq.h"
 #include "support/files.h"
@@ -154,6 +159,12 @@ TEST_F(Desktop, ATextBoxTakesLinesAndWhenFullRefusesWhatIsTypedRatherThanLoseIts
   QTest::keyClicks(&front(), QString(260, 'x'));
   settle();
   EXPECT_EQ(control("?IDD:DESCRIPCION").value, std::string(248, 'x') + "uno\ndos");
+
+  // An accent pasted apart from its letter takes no room of its own.
+  QApplication::clipboard()->setText(desktop::qt(std::string(254, 'y') + "e\u0301"));
+  press(Qt::Key_A, Qt::ControlModifier);
+  press(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(control("?IDD:DESCRIPCION").value, std::string(254, 'y') + "é");
 }
 
 TEST_F(Desktop, AWindowsStatusStaysInSightBesideThatOfItsControl) {
@@ -401,6 +412,17 @@ TEST_F(Desktop, ACodeInSmallLettersOrPastedWithALineBreakFindsItsRowAndPastedWor
   QTest::keyClicks(&front(), "w\tZONA");
   press(Qt::Key_Return);
   EXPECT_EQ(query("SELECT DESCRIPCION FROM HAB WHERE HABILIDAD = 'ANCH'"), Lines{full + " yz"});
+}
+
+TEST_F(Desktop, APastedAccentIsOneCharacterWithItsLetter) {
+  execute("INSERT INTO HABT VALUES ('ZONA', 'Zonales', 5)");
+  open(CO4::BRWHAB);
+  QApplication::clipboard()->setText(desktop::qt("abce\u0301"));
+  press(Qt::Key_Insert);
+  press(Qt::Key_V, Qt::ControlModifier);
+  QTest::keyClicks(&front(), "\tNueva\tZONA");
+  press(Qt::Key_Return);
+  EXPECT_EQ(query("SELECT * FROM HAB WHERE TIPOCOMP = 'ZONA'"), Lines{"abcé|Nueva|ZONA"});
 }
 
 TEST_F(Desktop, ADoubleClickOpensTheLastRowInViewAndChangesADaysMarkOnlyOnItsBox) {
@@ -681,6 +703,150 @@ TEST_F(Desktop, NoDialogOnTheDatabasesFolderTakesItsLocksSoABackupLeavesItSaving
                                shellWord("SELECT PONDERADOR FROM HABT WHERE TIPOCOMP = 'DIR'"));
     EXPECT_EQ(read.output, weight) << reader;
   }
+}
+
+/// The entry of a file dialog's views for a path.
+QModelIndex shownEntry(QFileDialog& dialog, const QString& path) {
+  const QModelIndex listed =
+      dialog.findChild<QFileSystemModel*>("qt_filesystem_model")->index(path);
+  const auto* shown =
+      qobject_cast<QAbstractProxyModel*>(dialog.findChild<QAbstractItemView*>("listView")->model());
+  return shown != nullptr ? shown->mapFromSource(listed) : listed;
+}
+
+/// What a file dialog lets the user do to an entry: "s" select it, "r" rename it in place, "d" have
+/// "Borrar" and "Cambiar de nombre" on its menu; "-" for an entry that is greyed.
+std::string reachOf(QFileDialog& dialog, const QString& path) {
+  const QModelIndex entry = shownEntry(dialog, path);
+  const Qt::ItemFlags flags = entry.flags();
+  std::string reach = flags & Qt::ItemIsEnabled ? "" : "-";
+  if (flags & Qt::ItemIsSelectable) reach += "s";
+  if (flags & Qt::ItemIsEditable) reach += "r";
+  auto* view = dialog.findChild<QAbstractItemView*>(
+      dialog.viewMode() == QFileDialog::Detail ? "treeView" : "listView");
+  if (entry.parent() != view->rootIndex()) return reach;
+  view->scrollTo(entry);
+  const QPoint at = view->visualRect(entry).center();
+  // The menu runs a loop of its own until it is closed.
+  const auto offers = std::make_shared<bool>(false);
+  const auto readMenu = [offers, dialog = QPointer(&dialog)] {
+    auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (popup == nullptr || dialog == nullptr) return;
+    const auto offered = [&](const char* name) {
+      const auto* action = dialog->findChild<QAction*>(name);
+      return popup->actions().contains(action) && action->isEnabled();
+    };
+    *offers = offered("qt_delete_action") && offered("qt_rename_action");
+    popup->close();
+  };
+  QTimer::singleShot(0, readMenu);
+  QContextMenuEvent menu(QContextMenuEvent::Mouse, at, view->viewport()->mapToGlobal(at));
+  QApplication::sendEvent(view->viewport(), &menu);
+  readMenu();
+  return *offers ? reach + "d" : reach;
+}
+
+TEST_F(Desktop, NoDialogDeletesRenamesOrPrintsOverTheDatabasesFiles) {
+  if (dialectUnderTest != sql::Dialect::Sqlite) GTEST_SKIP() << "A server keeps its own files.";
+  const std::string file = database.location();
+  const QString folder = QFileInfo(desktop::qt(file)).path();
+  const std::string place = folder.toStdString();
+  writeBytes(place + "/otro.txt", "x");
+  EXPECT_EQ(query("SELECT count(*) FROM HABT"), Lines{"2"});
+  const Lines heldOnFile = locksOn(file);
+  const Lines heldOnShm = locksOn(file + "-shm");
+  ASSERT_FALSE(heldOnFile.empty() || heldOnShm.empty());
+
+  // Each file dialog, the print dialog's own included, is looked at on the database's folder; the
+  // print dialog is then given the database as the file to print into, and then another file.
+  std::vector<std::string> reached;
+  std::optional<std::string> chosen;
+  std::optional<std::string> saved;
+  Lines refusals;
+  int step = 0;
+  QTimer dialogUser;
+  QObject::connect(&dialogUser, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+      // Once refused the database, a dialog that names a file to write takes another.
+      const auto typeAndAccept = [files](const char* name) {
+        files->setProperty("typed", name);
+        files->findChild<QLineEdit*>("fileNameEdit")->setText(name);
+        const auto* buttons = files->findChild<QDialogButtonBox*>("buttonBox");
+        for (QAbstractButton* button : buttons->buttons()) {
+          if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole)
+            QTimer::singleShot(0, button, &QAbstractButton::click);
+        }
+      };
+      const QString typed = files->property("typed").toString();
+      if (typed == "test.db") return typeAndAccept("otra.pdf");
+      if (!typed.isEmpty()) return files->reject();
+      if (bringTo(*files, folder) || !hasListed(*files, folder)) return;
+      std::string seen;
+      for (const std::string name : {"test.db", "test.db-wal", "test.db-shm", "otro.txt"})
+        seen += name + ":" + reachOf(*files, desktop::qt(place + "/" + name)) + " ";
+      reached.push_back(seen + "folder:" + reachOf(*files, folder));
+      // Nor is another file renamed to the name of the journal.
+      const QModelIndex other = shownEntry(*files, folder + "/otro.txt");
+      EXPECT_TRUE(
+          other.isValid() &&
+          !const_cast<QAbstractItemModel*>(other.model())->setData(other, "test.db-journal"));
+      // A dialog that names a file to write is given the database; the other chooses what is not
+      // kept.
+      if (files->acceptMode() == QFileDialog::AcceptSave) return typeAndAccept("test.db");
+      files->selectFile(folder + "/otro.txt");
+      static_cast<QDialog*>(files)->accept();
+    } else if (auto* print = qobject_cast<QPrintDialog*>(modal);
+               print != nullptr && step % 2 == 0) {
+      auto* output = print->findChild<QLineEdit*>("filename");
+      auto* printers = print->findChild<QComboBox*>("printers");
+      printers->setCurrentIndex(printers->count() - 1);
+      if (step == 0) {
+        ++step;
+        QTimer::singleShot(
+            0, print->findChild<QAbstractButton*>("fileBrowser"), &QAbstractButton::click);
+        return;
+      }
+      output->setText(step == 2 ? desktop::qt(file) : folder + "/salida.pdf");
+      ++step;
+      QAbstractButton* ok = print->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+      QTimer::singleShot(0, ok, &QAbstractButton::click);
+    } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+      refusals.push_back(box->text().toStdString());
+      if (qobject_cast<QPrintDialog*>(box->parentWidget()) != nullptr) ++step;
+      box->accept();
+    } else if (step == 1 && qobject_cast<QPrintDialog*>(modal) != nullptr) {
+      ++step;
+    }
+  });
+  dialogUser.start(10);
+
+  const std::vector<Procedure> showingTheFolder{
+      [&] {
+        chosen = currentDisplay().chooseFile({{"Todos", "*.*"}});
+      },
+      [&] {
+        saved = currentDisplay().chooseFileToSave(place + "/lista", {"Todos", "*"});
+      },
+      [] { currentDisplay().print("<p>Lista</p>"); },
+  };
+  for (const Procedure& showsTheFolder : showingTheFolder) {
+    bool finished = false;
+    const desktop::WindowThread shows(showsTheFolder, {[&] { finished = true; }, [] {}});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return finished; }, 60000));
+  }
+  const std::string kept = "test.db:- test.db-wal:- test.db-shm:- otro.txt:srd folder:";
+  EXPECT_THAT(reached, testing::ElementsAre(kept, kept, kept));
+  EXPECT_EQ(chosen, place + "/otro.txt");
+  EXPECT_EQ(saved, place + "/otra.pdf");
+  const std::string refused =
+      "No se puede escribir en ese archivo: es de la base de datos que el programa tiene abierta.";
+  EXPECT_EQ(refusals, Lines(3, refused));
+  EXPECT_TRUE(QFileInfo::exists(folder + "/salida.pdf"));
+  EXPECT_FALSE(QFileInfo::exists(folder + "/test.db-journal"));
+  EXPECT_EQ(locksOn(file), heldOnFile);
+  EXPECT_EQ(locksOn(file + "-shm"), heldOnShm);
+  EXPECT_EQ(query("SELECT count(*) FROM HABT"), Lines{"2"});
 }
 
 TEST_F(Desktop, ClosingTheProgramAsksBeforeTypedWorkIsLost) {

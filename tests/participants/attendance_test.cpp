@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "support/files.h"
@@ -276,6 +278,53 @@ TEST_F(Attendance, TheExportHoldsEveryRowOfTheDayAndThreeColumns) {
   EXPECT_THAT(text, testing::EndsWith("4499;;0\r\n"));
   user.typeOnList(" ");
   EXPECT_EQ(marks().front(), "10|06|0");
+}
+
+/// The size and time of change of a file, read without opening it: closing a descriptor of the
+/// database would drop the locks that its connections hold.
+std::string stamp(const std::string& path) {
+  struct stat file {};
+  if (stat(path.c_str(), &file) != 0) return "none";
+  return std::to_string(file.st_size) + "@" + std::to_string(file.st_mtim.tv_nsec);
+}
+
+TEST_F(Attendance, TheExportWritesOverNoneOfTheDatabasesFilesByAnyName) {
+  if (dialectUnderTest != sql::Dialect::Sqlite) GTEST_SKIP() << "A server keeps its own files.";
+  namespace fs = std::filesystem;
+  const fs::path file = database.location();
+  const ScratchFolder elsewhere;
+  fs::create_symlink(file, elsewhere.path() + "/enlace.db");
+  fs::create_hard_link(file, elsewhere.path() + "/copia.db");
+  const Lines names{file, fs::relative(file), elsewhere.path() + "/enlace.db",
+      elsewhere.path() + "/copia.db",
+      file.parent_path() / "../" / file.parent_path().filename() / file.filename(),
+      file.string() + "-wal", file.string() + "-shm", file.string() + "-journal"};
+  const Lines formats{"Texto delimitado", "Página HTML", "Hoja de cálculo", "Documento de texto",
+      "XML", "Impresión en PDF"};
+  const auto stamps = [&] {
+    Lines all;
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+      all.push_back(stamp(file.string() + suffix));
+    return all;
+  };
+  const Lines before = stamps();
+  const Lines rows = tally();
+
+  open(TQCO4::BRWEHCU);
+  user.press("?Export");
+  for (std::size_t at = 0; at < names.size(); ++at) {
+    SCOPED_TRACE(names[at]);
+    user.choose("?LOC:FORMATO", formats[at % formats.size()]);
+    user.type("?LOC:ARCHIVO", names[at]);
+    user.press("?OK");
+    EXPECT_THAT(user.answer(), testing::EndsWith("No se pudo exportar.\nNo se puede escribir en "
+                                                 "ese archivo: es de la base de datos que el "
+                                                 "programa tiene abierta."));
+    EXPECT_EQ(user.front(), "KVX55:WinExpExcel");
+  }
+  EXPECT_EQ(stamps(), before);
+  EXPECT_TRUE(fs::is_symlink(elsewhere.path() + "/enlace.db"));
+  EXPECT_EQ(tally(), rows);
 }
 
 TEST_F(Attendance, AParticipantsListHoldsThatParticipantsRows) {

@@ -116,13 +116,19 @@ TEST_F(Export, AsksBeforeReplacingAndKeepsTheFilesPermissionsAndLinks) {
 
 TEST_F(Export, AFailureIsToldAndLeavesTheWindowOpen) {
   open();
+  fs::create_directory(folder.path() + "/sub");
   for (const auto& [path, reason] : {std::pair{stem + "/otra/lista", "La carpeta no existe."},
-           {folder.path() + "/", "Ese nombre no es de un archivo."}}) {
+           {folder.path() + "/", "Ese nombre no es de un archivo."},
+           {folder.path() + "/sub/..", "Ese nombre no es de un archivo."},
+           {folder.path() + "/sub/.", "Ese nombre no es de un archivo."},
+           {folder.path() + "/otra/..", "Ese nombre no es de un archivo."}}) {
     user.type("?LOC:ARCHIVO", path);
     user.press("?OK");
-    EXPECT_THAT(user.answer(), HasSubstr("No se pudo exportar.\n" + std::string(reason)));
+    EXPECT_THAT(user.answer(), HasSubstr("No se pudo exportar.\n" + std::string(reason))) << path;
     EXPECT_EQ(user.front(), "KVX55:WinExpExcel");
   }
+  EXPECT_TRUE(fs::is_empty(folder.path() + "/sub"));
+  EXPECT_EQ(filesInFolder(), 1);
 }
 
 TEST_F(Export, AWriteThatFailsHalfwayLeavesTheOldFileAndNoDraft) {

@@ -47,6 +47,32 @@ TEST(Text, OnOneLineKeepsWordsApartAndDropsTheOtherControls) {
   for (const auto& [pasted, kept] : cases) EXPECT_EQ(oneLine(pasted), kept) << pasted;
 }
 
+TEST(Text, ComposesEachLetterWithItsAccents) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"disen\u0303o", "diseño"},
+      {"abce\u0301", "abcé"},
+      {"N\u0303U\u0308", "ÑÜ"},
+      // Marks in either order, and a letter that comes composed with one of them.
+      {"e\u0323\u0302", "\u1EC7"},
+      {"e\u0302\u0323", "\u1EC7"},
+      {"\u00EA\u0323", "\u1EC7"},
+      {"a\u0301\u0301", "\u00E1\u0301"},
+      {"\u0301a", "\u0301a"},
+      // Characters that stand for others, and one that Unicode keeps apart.
+      {"\u212B\u2126", "\u00C5\u03A9"},
+      {"\u0915\u093C", "\u0915\u093C"},
+      {"\u1100\u1161\u11A8", "\uAC01"},
+      {"plain ASCII, ñ and 😀", "plain ASCII, ñ and 😀"},
+      {"e\u0301\xFF", "e\u0301\xFF"},
+  };
+  for (const auto& [typed, kept] : cases) EXPECT_EQ(composed(typed), kept) << typed;
+  EXPECT_TRUE(isUtf8("Peña 😀"));
+  for (const char* bad : {"Pe\xF1"
+                          "a",
+           "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xC3"})
+    EXPECT_FALSE(isUtf8(bad)) << bad;
+}
+
 TEST(Dates, AreDayNumbersThatPackAndTravelAsSqlText) {
   const Day day = *dayNumber({2024, 2, 29});
   EXPECT_EQ(sqlDate(day + 1), "20240301");

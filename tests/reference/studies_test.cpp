@@ -78,6 +78,8 @@ TEST_F(Studies, AQueryTakesWhatIsTypedAsAValueWithoutCaseOrAccents) {
       {"DESCRIPCION", "es igual a", "ingenieria", {}},
       {"DESCRIPCION", "es igual a", "diseno", {"AB1"}},
       {"DESCRIPCION", "contiene", "disen", {"AB1"}},
+      {"DESCRIPCION", "es igual a", "disen\u0303o", {"AB1"}},
+      {"DESCRIPCION", "contiene", "DISEN\u0303", {"AB1"}},
       {"DESCRIPCION", "contiene", "~", {}},
       {"DESCRIPCION", "contiene", "N~O", {}},
       {"DESCRIPCION", "contiene", "FRANÇAIS", {"FR"}},
@@ -161,7 +163,10 @@ TEST_F(Studies, QueriesAreSavedReplacedAndRemovedByName) {
 
 TEST_F(Studies, ABadSettingsFileCostsOnlyTheSavedQueries) {
   user.open(CO4::BRWTET);
-  for (const std::string line : {"q/1 OR TITULO=igual:x", "q/TITULO=OR 1:x", "q=igual:x"}) {
+  // Neither bytes that are not UTF-8 nor control characters can have been typed.
+  for (const std::string line : {"q/1 OR TITULO=igual:x", "q/TITULO=OR 1:x", "q=igual:x",
+           "q/DESCRIPCION=contiene:%FF%FE", "q/DESCRIPCION=contiene:dise%C3", "q%FF/TITULO=igual:x",
+           "q/TITULO=igual:a%0Ab", "q/TITULO=igual:a%00b"}) {
     writeSettings("[TET]\n" + line);
     user.press("?Query");
     user.press("?Load");

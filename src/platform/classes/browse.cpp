@@ -550,7 +550,8 @@ void Browse::takeCharacter(const std::string& character) {
 
   // Letters typed in a row spell one beginning; a letter that fits none starts another.
   const Field& field = *view_.order.front().field;
-  stepText_ += character;
+  // An accent typed on its own joins the letter before it.
+  stepText_ = composed(stepText_ + character);
   if (field.isText()) {
     if (!seekText(stepText_) && stepText_ != character) seekText(stepText_ = character);
   } else if (const std::optional<Value> value = pictureOf(field).parse(stepText_)) {

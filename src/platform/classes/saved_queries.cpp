@@ -12,12 +12,16 @@ constexpr std::array<std::string_view, 4> kTestWords{"contiene:", "empieza:", "i
 
 std::string nameIn(const std::string& key) { return key.substr(0, key.rfind('/')); }
 
+/// What is typed is UTF-8 and holds no control character.
+bool couldBeTyped(const std::string& text) { return isUtf8(text) && oneLine(text) == text; }
+
 Criterion criterionOf(const std::string& key, const std::string& value, const Fields& fields) {
   const auto field = std::find_if(fields.begin(), fields.end(),
       [&](const Field* each) { return key.ends_with("/" + each->column()); });
   const auto* const word = std::find_if(kTestWords.begin(), kTestWords.end(),
       [&](std::string_view each) { return value.starts_with(each); });
-  if (field == fields.end() || word == kTestWords.end()) {
+  if (field == fields.end() || word == kTestWords.end() || !couldBeTyped(key) ||
+      !couldBeTyped(value)) {
     throw SettingsError("La búsqueda guardada está dañada.");
   }
   return {

@@ -17,7 +17,7 @@ class SavedQueries {
       : settings_(settings), section_(std::move(section)) {}
 
   std::vector<std::string> names() const;
-  /// A query that tests anything but `fields` is damaged.
+  /// A query that tests anything but `fields`, or holds what no one could have typed, is damaged.
   Criteria load(const std::string& name, const Fields& fields) const;
   /// Replaces the query of that name; without criteria, removes it.
   void save(const std::string& name, const Criteria& criteria) const;

@@ -184,8 +184,12 @@ WindowState Window::state() {
   return state;
 }
 
-void Window::take(const Input& input) {
+void Window::take(const Input& given) {
   using Type = Input::Type;
+  // What is typed or pasted is taken composed, so that an accent and its letter are one character
+  // to every width, search and comparison.
+  Input input = given;
+  if (input.type == Type::Edit || input.type == Type::Character) input.text = composed(input.text);
   if (input.type == Type::Quit) return close(Response::Cancelled);
   if (input.type == Type::Close) return cancel();
   if (input.type == Type::Key) {

@@ -116,7 +116,7 @@ class Window {
   bool start();
   void loop();
   WindowState state();
-  void take(const Input& input);
+  void take(const Input& given);
   void takeStandardKey(int code);
   static bool store(const Control& control);
   bool accept(const Control& control);

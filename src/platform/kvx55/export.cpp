@@ -1,7 +1,6 @@
 #include "platform/kvx55/export.h"
 
 #include <algorithm>
-#include <array>
 
 #include "platform/classes/window.h"
 #include "platform/kvx55/help.h"
@@ -47,39 +46,13 @@ std::vector<Output> outputsOffered(const Q5& options) {
   return outputs;
 }
 
-/// The length of the well-formed UTF-8 character that starts `text`, or 0, and its code point.
-std::pair<std::size_t, char32_t> characterAt(std::string_view text) {
-  const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
-  const unsigned char lead = byte(0);
-  if (lead < 0x80) return {1, lead};
-  // The range of the second byte keeps out overlong forms, surrogates and what lies past U+10FFFF.
-  struct Form {
-    unsigned char firstLead, lastLead, lowSecond, highSecond;
-    std::size_t size;
-  };
-  constexpr std::array<Form, 8> kForms{{{0xC2, 0xDF, 0x80, 0xBF, 2}, {0xE0, 0xE0, 0xA0, 0xBF, 3},
-      {0xE1, 0xEC, 0x80, 0xBF, 3}, {0xED, 0xED, 0x80, 0x9F, 3}, {0xEE, 0xEF, 0x80, 0xBF, 3},
-      {0xF0, 0xF0, 0x90, 0xBF, 4}, {0xF1, 0xF3, 0x80, 0xBF, 4}, {0xF4, 0xF4, 0x80, 0x8F, 4}}};
-  for (const Form& form : kForms) {
-    if (lead < form.firstLead || lead > form.lastLead) continue;
-    if (text.size() < form.size || byte(1) < form.lowSecond || byte(1) > form.highSecond) break;
-    char32_t code = lead & (0x7F >> form.size);
-    for (std::size_t at = 1; at < form.size; ++at) {
-      if ((byte(at) & 0xC0) != 0x80) return {0, 0};
-      code = code << 6 | (byte(at) & 0x3F);
-    }
-    return {form.size, code};
-  }
-  return {0, 0};
-}
-
 /// XML cannot hold most control characters, and a cell has no use for the rest; nor can it hold
 /// bytes that are not UTF-8, or U+FFFE and U+FFFF, which stand for the replacement character.
 std::string printable(std::string_view text) {
   std::string result;
   result.reserve(text.size());
   while (!text.empty()) {
-    const auto [size, code] = characterAt(text);
+    const auto [size, code] = firstCharacter(text);
     if (size == 0 || code == 0xFFFE || code == 0xFFFF) {
       result += "\uFFFD";
     } else if (code < ' ') {
@@ -180,8 +153,7 @@ class ExportWindow : public Window {
 
   /// False if the user would rather keep the file that is there.
   bool save() {
-    fs::path path = fs::absolute(file_.text());
-    if (path.has_filename() && !path.has_extension()) path += output().extension;
+    const fs::path path = fileToWrite(file_.text(), output().extension);
     if (std::error_code unreadable;
         fs::is_regular_file(path, unreadable) &&
         !agreesTo("El archivo ya existe:|" + path.string() + "||¿Desea reemplazarlo?",

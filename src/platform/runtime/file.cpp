@@ -4,9 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <mutex>
+#include <optional>
 #include <random>
+#include <set>
 
 namespace tq {
 namespace {
@@ -51,7 +55,82 @@ class Draft {
   const int descriptor;
 };
 
+std::mutex keptMutex;
+std::multiset<fs::path> keptFiles;
+
+std::set<fs::path> keptNow() {
+  const std::lock_guard lock(keptMutex);
+  return {keptFiles.begin(), keptFiles.end()};
+}
+
+std::optional<std::pair<dev_t, ino_t>> identity(const fs::path& path) {
+  struct stat file {};
+  if (stat(path.c_str(), &file) != 0) return std::nullopt;
+  return std::pair{file.st_dev, file.st_ino};
+}
+
+bool isSameFile(const fs::path& one, const fs::path& other) {
+  const auto found = identity(one);
+  return found && found == identity(other);
+}
+
+fs::path folderOf(const fs::path& path) {
+  return path.has_parent_path() ? path.parent_path() : ".";
+}
+
+bool namesFolder(const fs::path& path) {
+  return !path.has_filename() || path.filename() == "." || path.filename() == "..";
+}
+
 }  // namespace
+
+KeptFile::KeptFile(const fs::path& path) : path_(fs::absolute(path).lexically_normal()) {
+  const std::lock_guard lock(keptMutex);
+  keptFiles.insert(path_);
+}
+
+KeptFile::~KeptFile() {
+  const std::lock_guard lock(keptMutex);
+  keptFiles.erase(keptFiles.find(path_));
+}
+
+bool isKept(const fs::path& path) {
+  const auto target = identity(path);
+  std::set<fs::path> folders;
+  for (const fs::path& kept : keptNow()) {
+    // A file that is not there yet, such as a journal, is told by its folder and name.
+    if ((target && target == identity(kept)) ||
+        (path.filename() == kept.filename() && isSameFile(folderOf(path), kept.parent_path()))) {
+      return true;
+    }
+    for (fs::path folder = kept.parent_path(); folder.has_relative_path();
+         folder = folder.parent_path()) {
+      folders.insert(folder);
+    }
+  }
+  return target && std::any_of(folders.begin(), folders.end(),
+                       [&](const fs::path& folder) { return target == identity(folder); });
+}
+
+void refuseUnwritable(const fs::path& path) {
+  std::error_code unreadable;
+  if (namesFolder(path) ||
+      (fs::exists(path, unreadable) && !fs::is_regular_file(path, unreadable))) {
+    throw std::runtime_error("Ese nombre no es de un archivo.");
+  }
+  if (isKept(path)) {
+    throw std::runtime_error(
+        "No se puede escribir en ese archivo: es de la base de datos que el programa tiene "
+        "abierta.");
+  }
+}
+
+fs::path fileToWrite(std::string_view typed, std::string_view extension) {
+  fs::path path = fs::absolute(fs::path(typed));
+  if (!namesFolder(path) && !path.has_extension()) path += extension;
+  refuseUnwritable(path);
+  return path;
+}
 
 void writeBytes(const fs::path& path, std::string_view bytes) {
   std::ofstream file(path, std::ios::binary);
@@ -61,6 +140,7 @@ void writeBytes(const fs::path& path, std::string_view bytes) {
 }
 
 void replaceFile(const fs::path& path, const std::function<void(const fs::path&)>& write) {
+  refuseUnwritable(path);
   // Through a link, it is the file linked to that is replaced.
   std::error_code error;
   const fs::path target = fs::weakly_canonical(path, error);
@@ -68,7 +148,6 @@ void replaceFile(const fs::path& path, const std::function<void(const fs::path&)
 
   struct stat old {};
   const bool exists = stat(target.c_str(), &old) == 0;
-  if (exists && !S_ISREG(old.st_mode)) throw std::runtime_error("Ese nombre no es de un archivo.");
   if (exists && access(target.c_str(), W_OK) != 0) fail(errno);
 
   const Draft draft(target.parent_path());

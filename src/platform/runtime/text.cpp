@@ -52,6 +52,40 @@ char upperAscii(char byte) {
 
 }  // namespace
 
+std::pair<std::size_t, char32_t> firstCharacter(std::string_view text) {
+  const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+  const unsigned char lead = byte(0);
+  if (lead < 0x80) return {1, lead};
+  // The range of the second byte keeps out overlong forms, surrogates and what lies past U+10FFFF.
+  struct Form {
+    unsigned char firstLead, lastLead, lowSecond, highSecond;
+    std::size_t size;
+  };
+  constexpr std::array<Form, 8> kForms{{{0xC2, 0xDF, 0x80, 0xBF, 2}, {0xE0, 0xE0, 0xA0, 0xBF, 3},
+      {0xE1, 0xEC, 0x80, 0xBF, 3}, {0xED, 0xED, 0x80, 0x9F, 3}, {0xEE, 0xEF, 0x80, 0xBF, 3},
+      {0xF0, 0xF0, 0x90, 0xBF, 4}, {0xF1, 0xF3, 0x80, 0xBF, 4}, {0xF4, 0xF4, 0x80, 0x8F, 4}}};
+  for (const Form& form : kForms) {
+    if (lead < form.firstLead || lead > form.lastLead) continue;
+    if (text.size() < form.size || byte(1) < form.lowSecond || byte(1) > form.highSecond) break;
+    char32_t code = lead & (0x7F >> form.size);
+    for (std::size_t at = 1; at < form.size; ++at) {
+      if ((byte(at) & 0xC0) != 0x80) return {0, 0};
+      code = code << 6 | (byte(at) & 0x3F);
+    }
+    return {form.size, code};
+  }
+  return {0, 0};
+}
+
+bool isUtf8(std::string_view text) {
+  while (!text.empty()) {
+    const std::size_t size = firstCharacter(text).first;
+    if (size == 0) return false;
+    text.remove_prefix(size);
+  }
+  return true;
+}
+
 std::size_t length(std::string_view text) {
   std::size_t count = 0;
   for (; !text.empty(); ++count) takeCharacter(text);

@@ -12,6 +12,16 @@ namespace tq {
 
 std::size_t length(std::string_view text);
 
+/// The first character of a text, if it is well-formed UTF-8 (no overlong form, no surrogate,
+/// nothing past U+10FFFF): its size in bytes and its code point. {0, 0} if it is not.
+std::pair<std::size_t, char32_t> firstCharacter(std::string_view text);
+
+bool isUtf8(std::string_view text);
+
+/// In composed form (NFC): a letter and the accents after it are one character wherever Unicode
+/// has one for them, as a keyboard would have typed it. A text that is not UTF-8 stays as it is.
+std::string composed(std::string_view text);
+
 /// The first `width` characters.
 std::string cut(std::string_view text, std::size_t width);
 

@@ -3,9 +3,11 @@
 #include <unistd.h>
 
 #include <array>
+#include <deque>
 #include <unordered_map>
 
 #include "platform/runtime/display.h"
+#include "platform/runtime/file.h"
 #include "platform/runtime/text.h"
 #include "platform/sql/drivers.h"
 
@@ -82,6 +84,11 @@ class Sqlite final : public Connection {
         file.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     database_.reset(opened);
     if (code != SQLITE_OK) fail();
+    const sqlite3_filename main = sqlite3_db_filename(opened, "main");
+    for (const std::string& each : {std::string(main), std::string(sqlite3_filename_journal(main)),
+             std::string(sqlite3_filename_wal(main)), std::string(main) + "-shm"}) {
+      kept_.emplace_back(each);
+    }
     sqlite3_busy_timeout(opened, kLockWaitMilliseconds);
     if (sqlite3_create_function_v2(opened, "tq_searched", 1,
             SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr, searchedText, nullptr,
@@ -169,6 +176,8 @@ class Sqlite final : public Connection {
     }
   }
 
+  /// Until the connection has closed them.
+  std::deque<KeptFile> kept_;
   Handle database_{nullptr, sqlite3_close_v2};
   std::unordered_map<std::string, Prepared> cache_;
 };
