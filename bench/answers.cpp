@@ -88,6 +88,7 @@ void addPlan() {
   EHC.CNSPCR = "2024030503780001";
   EOH.CNSPOHA = EHC.CNSPOHA = POHA.CNSPOHA = "PLAN2024";
   EOH.PROGRAMA = EHC.PROGRAMA = POHA.PROGRAMA = "JEFES";
+  POHA.add();
   for (int number = 0; number < kParticipants; ++number) {
     EOH.DOCTO_IDENT = EHC.DOCTO_IDENT = zeroFilled(number, 10);
     EHC.add();
