@@ -52,7 +52,6 @@ struct Scenario {
 
 void PrintTo(const Scenario& scenario, std::ostream* out) { *out << scenario.name; }
 
-/// A rate of the dollar into pesos, typed in the list of currencies.
 /// A mark for D1, who has no row for the class of 02.04, as a host calls the form.
 void markTheSecondClass(ScriptedUser& user) {
   user.open(
@@ -78,6 +77,20 @@ void openClass(ScriptedUser& user, Request request) {
       request);
 }
 
+/// A new course of employee E3, as the employee's course list opens it, taught by nobody in
+/// particular.
+void registerE3(ScriptedUser& user) {
+  user.open(
+      [] {
+        EMP.EMPLLAVE.read("E3");
+        CO4::FRMEHC();
+      },
+      Request::Insert);
+  user.enter("?EHC:INSTITUCION", "");
+  user.enter("?EHC:PROFESOR", "");
+}
+
+/// A rate of the dollar into pesos, typed in the list of currencies.
 void typeRate(ScriptedUser& user) {
   execute("INSERT INTO MND VALUES ('USD', 'Dólar'), ('COP', 'Peso')");
   user.open(CO4::BRWMND);
@@ -138,14 +151,7 @@ const Scenario kParentsGone[] = {
         "SELECT DOCTO_IDENT FROM EHC ORDER BY 1"},
     {"RegistrationInAProgrammeRenamedSinceItWasChosen",
         [](ScriptedUser& user) {
-          user.open(
-              [] {
-                EMP.EMPLLAVE.read("E3");
-                CO4::FRMEHC();
-              },
-              Request::Insert);
-          user.enter("?EHC:INSTITUCION", "");
-          user.enter("?EHC:PROFESOR", "");
+          registerE3(user);
           user.press("?CallLookup");
           user.click("?BROWSE:1", "C");
           user.click("?LIST:2", "01.04.2024");
@@ -172,14 +178,7 @@ const Scenario kParentsGone[] = {
         "SELECT * FROM EHCU ORDER BY 1, 2, 3, 4", "La clase es de otro día: "},
     {"RegistrationWithACompetencyRenamedMeanwhile",
         [](ScriptedUser& user) {
-          user.open(
-              [] {
-                EMP.EMPLLAVE.read("E3");
-                CO4::FRMEHC();
-              },
-              Request::Insert);
-          user.enter("?EHC:INSTITUCION", "");
-          user.enter("?EHC:PROFESOR", "");
+          registerE3(user);
           user.enter("?EHC:CURSO", "LIBRE");
           user.enter("?EHC:HABILIDAD", "H");
         },
