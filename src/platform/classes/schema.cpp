@@ -102,6 +102,14 @@ bool beginsWith(const Fields& index, const Fields& fields) {
   return index.size() >= fields.size() && std::equal(fields.begin(), fields.end(), index.begin());
 }
 
+/// Every sort order ends in the table's unique key.
+Fields endingInTheUniqueKey(const Table& table, Fields terms) {
+  for (Field* field : table.uniqueKey().components()) {
+    if (std::find(terms.begin(), terms.end(), field) == terms.end()) terms.push_back(field);
+  }
+  return terms;
+}
+
 }  // namespace
 
 std::string definitionOf(const Table& table, sql::Dialect dialect) {
@@ -149,11 +157,7 @@ std::string definitionOf(const Table& table, sql::Dialect dialect) {
   // Not counted as covering a relation: its terms are sort expressions, not the bare columns that
   // a relation's statements test.
   for (const OrderIndex* order : table.orderIndexes()) {
-    Fields terms = order->fields;
-    for (Field* field : table.uniqueKey().components()) {
-      if (std::find(terms.begin(), terms.end(), field) == terms.end()) terms.push_back(field);
-    }
-    index("INDEX", order->name, termsOf(terms));
+    index("INDEX", order->name, termsOf(endingInTheUniqueKey(table, order->fields)));
   }
   return "CREATE TABLE " + name + " (\n  " + join(members, ",\n  ") + "\n);\n" + indexes;
 }
