@@ -423,8 +423,14 @@ int equalitiesOf(const std::string& query) {
 // gives their order, or at least sorts no more than the rows of one range.
 TEST_F(EveryWindow, StepsThroughEveryListOrderBySeekingAnIndex) {
   if (dialectUnderTest != sql::Dialect::Sqlite) GTEST_SKIP() << "read from SQLite's plans";
-  std::vector<Exported> lists = {{"COMUN:BRWCIU", COMUN::BRWCIU}, {"COMUN:BRWMTD", COMUN::BRWMTD},
-      // A caller names the descriptor whose values the list shows, as the budget form does.
+  // A caller names the table, or the descriptor, whose values the list shows, as the course form
+  // and the budget form do.
+  std::vector<Exported> lists = {{"COMUN:BRWCIU", COMUN::BRWCIU},
+      {"COMUN:BRWMTD",
+          [] {
+            GLO::INDICEMTD = "CUR:TPCurso";
+            COMUN::BRWMTD();
+          }},
       {"QIDU0:SLCDTS",
           [] {
             GLO::INDICE = "DEPTO";
