@@ -55,6 +55,16 @@ bool readUnitName(Text& name) {
   return found;
 }
 
+/// Whether the line's unit is still among the values in `table`, the table of its budget's
+/// descriptor; true for the other table, and for a general budget, whose unit is free text.
+bool unitIsIn(const Table& table) {
+  if (budgetIsGeneral()) return true;
+  const KeptRecord values(DTS);
+  const KeptRecord valuesOfCompanies(DTX);
+  const Units units = unitsOfBudget();
+  return &units.key.table() != &table || readDescribed(units.key, valuesOf(units.key.components()));
+}
+
 /// The value lists get the select request whatever the user's rights.
 bool chooseUnit(Text& name) {
   const Units units = unitsOfBudget();
@@ -159,6 +169,9 @@ void CO4::FRMPGH() {
           },
           PGH));
   form.onOpen([&] { readUnitName(unitName); });
+  // Another workstation may take the unit away between its check and OK.
+  form.reference(PGH.APLICADO, DTS, [] { return unitIsIn(DTS); });
+  form.reference(PGH.APLICADO, DTX, [] { return unitIsIn(DTX); });
   unit.check([&] {
     return readUnitName(unitName) || (PGH.APLICADO.blank() && !unit.isRequired()) ||
            chooseUnit(unitName);

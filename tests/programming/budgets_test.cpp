@@ -102,5 +102,44 @@ TEST_F(Budgets, ChoosingAUnitNeedsNoRightsAndDoesNotCompleteTheForm) {
   EXPECT_EQ(user.response(), Response::Cancelled);
 }
 
+// A line's unit comes by lookup in the values of its budget's descriptor; another workstation may
+// take it away before OK.
+TEST_F(Budgets, ALinesUnitTakenAwayMeanwhileIsNotStored) {
+  const struct {
+    const char* approach;
+    std::function<void()> open;
+    const char* unit;
+    const char* elsewhere;
+    const char* named;
+  } cases[] = {
+      {"the form of a department's line", [&] { openLine("A", Request::Insert); }, "VEN",
+          "DELETE FROM DTS WHERE VALOR = 'VEN'", "valores de descriptores «VEN»"},
+      {"the form of a cost centre's line", [&] { openLine("B", Request::Insert); }, "10",
+          "DELETE FROM DTX WHERE VALOR = '10'", "valores de descriptores por compañía «10»"},
+      {"the list's insert",
+          [&] {
+            user.open(CO4::BRWPGC);
+            user.press("?Insert");
+          },
+          "VEN", "DELETE FROM DTS WHERE VALOR = 'VEN'", "valores de descriptores «VEN»"},
+  };
+  const Lines lines = query("SELECT PRESUPUESTO, APLICADO FROM PGH ORDER BY 1, 2");
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.approach);
+    each.open();
+    user.enter("?PGH:APLICADO", each.unit);
+    execute(each.elsewhere);
+    user.press("?OK");
+    EXPECT_THAT(user.answer(), HasSubstr(std::string("ya no existe: ") + each.named));
+    EXPECT_EQ(query("SELECT PRESUPUESTO, APLICADO FROM PGH ORDER BY 1, 2"), lines);
+    user.quit();
+    execute(
+        "DELETE FROM DTS; DELETE FROM DTX;"
+        "INSERT INTO DTS VALUES ('D', 'LOG', 'Logística'), ('D', 'VEN', 'Ventas');"
+        "INSERT INTO DTX VALUES ('C', '10', '" +
+        GLO::CIAUSR + "', 'Planta'), ('C', '20', 'OTRA', 'Ajeno')");
+  }
+}
+
 }  // namespace
 }  // namespace tq::test

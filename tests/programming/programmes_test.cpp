@@ -193,18 +193,35 @@ TEST_F(Programmes, ATimetableChangeKeepsEveryMarkThatItDoesNotTouch) {
 // A participant's marks are lost only where the person has changed, and only after a question.
 // Asking about the attendance of a participant whose save will be refused would ask for nothing.
 TEST_F(Programmes, AParticipantWhoCannotBeSavedIsRefusedBeforeAnyQuestion) {
-  refill();
-  reopen();
-  const Lines before = attendance();
-  user.click(kParticipants, "11");
-  user.press("?Change:4");
-  user.choose("?EHC:CATEGORIAAL", "Solicitantes");
-  user.enter("?EHC:DOCTO_IDENT", "22");
-  user.press("?OK");
-  EXPECT_THAT(user.answer(), HasSubstr("Ya existe un registro con esa clave"));
-  EXPECT_EQ(user.front(), "Tqco4:FrmEHC");
-  user.press("?Cancel");
-  EXPECT_EQ(attendance(), before);
+  const struct {
+    const char* category;
+    const char* person;
+    const char* elsewhere;  ///< What another workstation does while the form is open.
+    const char* refusal;
+  } cases[] = {
+      {"Solicitantes", "22", "", "Ya existe un registro con esa clave"},
+      {"Empleados", "33", "DELETE FROM EHC WHERE CNSPCR = '1' AND DOCTO_IDENT = '11'",
+          "Otra estación de trabajo borró este registro"},
+      {"Empleados", "33",
+          "UPDATE EHC SET CALIFICACION = 5 WHERE CNSPCR = '1' AND DOCTO_IDENT = '11'",
+          "Otra estación de trabajo cambió este registro"},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.elsewhere);
+    refill();
+    reopen();
+    const Lines before = attendance();
+    user.click(kParticipants, "11");
+    user.press("?Change:4");
+    user.choose("?EHC:CATEGORIAAL", each.category);
+    user.enter("?EHC:DOCTO_IDENT", each.person);
+    if (*each.elsewhere != '\0') execute(each.elsewhere);
+    user.press("?OK");
+    EXPECT_THAT(user.answer(), HasSubstr(each.refusal));
+    EXPECT_EQ(user.front(), "Tqco4:FrmEHC");
+    user.press("?Cancel");
+    EXPECT_EQ(attendance(), before);
+  }
 }
 
 TEST_F(Programmes, AParticipantFormTouchesOnlyTheAttendanceThatItChanged) {

@@ -152,7 +152,10 @@ void FormWindow::requireStored() const {
 // All that the save's own transaction will refuse, and the form can see now: nobody is asked
 // about the rows that would follow a save that cannot be made. The transaction looks again.
 std::optional<FormWindow::Refusal> FormWindow::refuseWhatIsKnown() const {
-  if (request() != Request::Insert) requireStored();
+  if (request() != Request::Insert) {
+    requireStored();
+    table_.requireAsRead(received_);
+  }
   const Record key = keyOf(table_.record());
   if (request() == Request::Insert || key != keyOf(received_)) {
     const KeptRecord kept(table_);

@@ -171,6 +171,9 @@ class Table {
   void update(const Record& asRead);
   /// Deletes the row, if it still is as it was read.
   void remove(const Record& asRead);
+  /// Throws Fault::RemovedElsewhere or Fault::ChangedElsewhere unless the row is still as it was
+  /// read. The buffer stays as it is.
+  void requireAsRead(const Record& asRead) const;
 
   // Plain writes: the one row, and no checks but the database's.
 
@@ -219,7 +222,6 @@ class Table {
   void declare(Field& field);
   void load(const sql::Row& row);
   sql::Statement& whereKey(sql::Statement& statement, const Record& record) const;
-  void requireAsRead(const Record& asRead) const;
   void erase(const Record& record) const;
 
   Identity identity_;
