@@ -114,13 +114,15 @@ Editor lineEditor(const ControlState& control, const Send& send) {
 /// As in an entry, an accent counts with its letter, and what has just been typed or pasted is what
 /// does not fit, never the text's end.
 void dropExcess(QPlainTextEdit& edit, int width) {
-  const auto letters = static_cast<qsizetype>(length(composed(edit.toPlainText().toStdString())));
-  const qsizetype excess = letters - width;
-  if (excess <= 0) return;
+  const auto fits = [&] {
+    return length(composed(edit.toPlainText().toStdString())) <= static_cast<std::size_t>(width);
+  };
+  if (fits()) return;
   const QSignalBlocker notTheUser(edit);
   QTextCursor caret = edit.textCursor();
   caret.joinPreviousEditBlock();
-  for (qsizetype count = 0; count < excess; ++count) caret.deletePreviousChar();
+  // An accent apart is one more character to Qt, but none to the width.
+  while (!fits() && caret.position() > 0) caret.deletePreviousChar();
   caret.endEditBlock();
 }
 

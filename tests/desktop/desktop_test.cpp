@@ -167,6 +167,28 @@ TEST_F(Desktop, ATextBoxTakesLinesAndWhenFullRefusesWhatIsTypedRatherThanLoseIts
   EXPECT_EQ(control("?IDD:DESCRIPCION").value, std::string(254, 'y') + "é");
 }
 
+// An accent pasted apart from its letter into a full text box, with the cursor inside the text, is
+// part of what has just been pasted: that is what does not fit, never the text's end.
+TEST_F(Desktop, AnAccentPastedApartIntoAFullTextBoxLosesNotTheTextsEnd) {
+  open([] { TQCO4::BRWIDD_S(); });
+  for (const Qt::Key key : {Qt::Key_Insert, Qt::Key_Tab}) press(key);
+  press(Qt::Key_H, Qt::ControlModifier);
+  QApplication::clipboard()->setText(QString(400, 'x'));
+  press(Qt::Key_V, Qt::ControlModifier);
+  const std::size_t width = control("?IDD:DESCRIPCION").value.size();
+  const std::string full = std::string(width - 1, 'x') + "Z";
+  QApplication::clipboard()->setText(desktop::qt(full));
+  press(Qt::Key_A, Qt::ControlModifier);
+  press(Qt::Key_V, Qt::ControlModifier);
+  ASSERT_EQ(control("?IDD:DESCRIPCION").value, full);
+
+  press(Qt::Key_Home, Qt::ControlModifier);
+  press(Qt::Key_Right);
+  QApplication::clipboard()->setText(desktop::qt("ne\u0301"));
+  press(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(control("?IDD:DESCRIPCION").value, full);
+}
+
 TEST_F(Desktop, AWindowsStatusStaysInSightBesideThatOfItsControl) {
   open([] { callWith(Request::View, TQCO4::FRMCEVP); });
   EXPECT_EQ(front().findChild<QLabel*>("status")->text(), "View Record · Limite");

@@ -164,9 +164,10 @@ TEST_F(Studies, QueriesAreSavedReplacedAndRemovedByName) {
 TEST_F(Studies, ABadSettingsFileCostsOnlyTheSavedQueries) {
   user.open(CO4::BRWTET);
   // Neither bytes that are not UTF-8 nor control characters can have been typed.
-  for (const std::string line : {"q/1 OR TITULO=igual:x", "q/TITULO=OR 1:x", "q=igual:x",
+  for (const std::string& line : Lines{"q/1 OR TITULO=igual:x", "q/TITULO=OR 1:x", "q=igual:x",
            "q/DESCRIPCION=contiene:%FF%FE", "q/DESCRIPCION=contiene:dise%C3", "q%FF/TITULO=igual:x",
-           "q/TITULO=igual:a%0Ab", "q/TITULO=igual:a%00b"}) {
+           "q/TITULO=igual:a%0Ab", "q/TITULO=igual:a%00b",
+           "q/DESCRIPCION=contiene:" + std::string(101, 'a')}) {
     writeSettings("[TET]\n" + line);
     user.press("?Query");
     user.press("?Load");
@@ -188,6 +189,27 @@ TEST_F(Studies, ABadSettingsFileCostsOnlyTheSavedQueries) {
   EXPECT_THAT(user.answer(), HasSubstr("No se puede escribir"));
   user.press("?OK");
   EXPECT_EQ(user.column(kList), Lines{"ing"});
+}
+
+// Typing composes an accent with its letter, and so does reading what was saved: an accent written
+// apart in the file finds what the typed one finds, and names the same query, which a save of that
+// name replaces.
+TEST_F(Studies, ASavedQueryWithAnAccentApartIsTheOneThatWouldBeTyped) {
+  settings.write("TET", {{"Disen\u0303o/DESCRIPCION", "igual:disen\u0303o"}});
+  user.open(CO4::BRWTET);
+  user.press("?Query");
+  EXPECT_EQ(user.control("?LOC:GUARDADA").choices, Lines{"Diseño"});
+  user.press("?Load");
+  user.press("?OK");
+  EXPECT_EQ(user.column(kList), Lines{"AB1"});
+
+  user.press("?Query");
+  user.enter("?TEXT:ESTUDIO", "ing");
+  user.type("?LOC:NOMBRE", "Diseño");
+  user.press("?Save");
+  EXPECT_EQ(user.control("?LOC:GUARDADA").choices, Lines{"Diseño"});
+  EXPECT_EQ(settings.read("TET"), (IniClass::Section{{"Diseño/DESCRIPCION", "igual:diseño"},
+                                      {"Diseño/ESTUDIO", "contiene:ing"}}));
 }
 
 }  // namespace

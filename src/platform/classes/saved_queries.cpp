@@ -10,7 +10,8 @@ namespace {
 /// In the order of Criterion::Test.
 constexpr std::array<std::string_view, 4> kTestWords{"contiene:", "empieza:", "igual:", "sin:"};
 
-std::string nameIn(const std::string& key) { return key.substr(0, key.rfind('/')); }
+/// Composed as typed text is, so that a name whose accents were written apart is the same name.
+std::string nameIn(const std::string& key) { return composed(key.substr(0, key.rfind('/'))); }
 
 /// What is typed is UTF-8 and holds no control character.
 bool couldBeTyped(const std::string& text) { return isUtf8(text) && oneLine(text) == text; }
@@ -20,12 +21,15 @@ Criterion criterionOf(const std::string& key, const std::string& value, const Fi
       [&](const Field* each) { return key.ends_with("/" + each->column()); });
   const auto* const word = std::find_if(kTestWords.begin(), kTestWords.end(),
       [&](std::string_view each) { return value.starts_with(each); });
+  const auto damaged = [] { return SettingsError("La búsqueda guardada está dañada."); };
   if (field == fields.end() || word == kTestWords.end() || !couldBeTyped(key) ||
       !couldBeTyped(value)) {
-    throw SettingsError("La búsqueda guardada está dañada.");
+    throw damaged();
   }
-  return {
-      *field, static_cast<Criterion::Test>(word - kTestWords.begin()), value.substr(word->size())};
+  // Composed as it would have been typed, and no wider than the entry that takes it.
+  std::string text = composed(value.substr(word->size()));
+  if ((*field)->width() > 0 && length(text) > (*field)->width()) throw damaged();
+  return {*field, static_cast<Criterion::Test>(word - kTestWords.begin()), std::move(text)};
 }
 
 }  // namespace
