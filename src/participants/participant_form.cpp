@@ -62,15 +62,6 @@ void copyProgrammeData() {
   EHC.CNSPOHA = PCR.CNSPOHA;
 }
 
-/// The programme window has counted before the form opened; where the maximum is a hard one,
-/// another workstation may have taken the last place since.
-std::optional<FormWindow::Refusal> refuseOverHardLimit(Request request, std::string_view mode) {
-  if (request != Request::Insert || !forbidsOverLimit(mode)) return std::nullopt;
-  const KeptRecord kept(PCR);
-  if (!PCR.PCRLLAVE.read(EHC.CURSO, EHC.CNSPCR) || !programmeIsFull()) return std::nullopt;
-  return FormWindow::Refusal{kOverParticipantLimit, "No se permite grabacion", Icon::Question};
-}
-
 void generateAnswers() {
   if (PCR.REQ_HAB == 1) O_CREAEOHVEHCV("C", "I");
 }
@@ -93,7 +84,6 @@ class ParticipantForm final : public FullForm {
       row({entry("Competencia :", EHC.HABILIDAD, "@s4").status("Código de la habilidad"),
           lookupButton("?CallLookup"), display(HAB.DESCRIPCION, "@s30")});
   std::optional<PersonLookup> person_;
-  std::string limitMode_;
 };
 
 ParticipantForm::ParticipantForm()
@@ -119,12 +109,11 @@ ParticipantForm::ParticipantForm()
 
   onInsert(primeFromProgramme);
   onOpen([this] {
-    limitMode_ = participantLimitMode();
     askCompetencyIfEvaluated();
     labelAidValue();
   });
   beforeSave([this] { return completeRecord(); });
-  refuseWithin([this] { return refuseOverHardLimit(request(), limitMode_); });
+  limitParticipants(*this, SoftLimit::WarnedBeforeOpening);
   leaveBehindWhatWasTheFormers(*this);
   afterSave(generateAnswers);
 }
@@ -210,5 +199,12 @@ bool ParticipantForm::completeRecord() {
 }  // namespace
 
 void TQCO4::FRMEHC() {
-  runEnrolmentForm([] { ParticipantForm().run(); });
+  runEnrolmentForm([] {
+    // A new participant is counted before the form opens, however it is called.
+    if (GLOBALREQUEST == Request::Insert && !admitsAnotherParticipant()) {
+      GLOBALRESPONSE = Response::Cancelled;
+      return;
+    }
+    ParticipantForm().run();
+  });
 }

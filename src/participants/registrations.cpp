@@ -7,6 +7,7 @@
 #include "skeleton/attendance.h"
 #include "skeleton/form.h"
 #include "skeleton/list.h"
+#include "skeleton/participant_limit.h"
 #include "skeleton/programme_rows.h"
 #include "tqco4/catalogue.h"
 #include "tqco4/participants.h"
@@ -56,12 +57,7 @@ void listCourses(const WindowIdentity& identity, const Person& person, const Con
       })
       .tab("Por Curso", EHC.EHCLLAVE1,
           {locator("Curso :", EHC.CURSO, "@s20").tip("Código del Curso a matricularse")})
-      .actions(
-          [&window, &form](Request request) {
-            const auto run = [&] { return window.call(form, request); };
-            return request == Request::Delete ? deleteEnrolment(window.mayWrite(), run) : run();
-          },
-          "")
+      .editedBy(form, "")
       .status("Browsing Records");
   window.rightsOrder({"?EHC:CURSO"});
   window.run();
@@ -178,6 +174,7 @@ void declareRegistration(FullForm& form, const Person& person, Controls groups =
     const KeptRecord kept(PCR);
     return *madeUp || PCR.PCRLLAVE.read(EHC.CURSO, EHC.CNSPCR);
   });
+  limitParticipants(form, SoftLimit::WarnedOnSave);
   leaveBehindWhatWasTheFormers(form);
 }
 

@@ -5,7 +5,6 @@
 #include "programming/programme_form.h"
 #include "skeleton/attendance.h"
 #include "skeleton/list.h"
-#include "skeleton/participant_limit.h"
 #include "skeleton/persons.h"
 #include "skeleton/programme_rows.h"
 #include "skeleton/set_work.h"
@@ -133,24 +132,6 @@ Response editProgramme(ProgrammeLists& window, Request request) {
   return answer;
 }
 
-Response editParticipant(ProgrammeLists& window, Request request) {
-  const auto form = [&] { return window.call(TQCO4::FRMEHC, request); };
-  return request == Request::Delete ? deleteEnrolment(window.mayWrite(), form) : form();
-}
-
-// The participant limit.
-
-bool admitsAnotherParticipant(std::string_view mode) {
-  if (!countsParticipants(mode)) return true;
-  bool full = PCR.MAXPARTCPTES <= 0;  // A count that fails is told, and counts none.
-  orStop([&] { full = programmeIsFull(); });
-  if (!full) return true;
-  if (sameWord(mode, "S")) message(kOverParticipantLimit, "Verifique", Icon::Information);
-  if (!forbidsOverLimit(mode)) return true;
-  message(kOverParticipantLimit, "No se permite grabacion", Icon::Question);
-  return false;
-}
-
 // Deleting a programme with all its rows.
 
 bool programmeIsOpen() { return PCR.ESTADO == "A"; }
@@ -198,12 +179,8 @@ Control deleteWholeButton(ProgrammeLists& window, const bool& formAdmitsUser) {
 
 void TQCO4::BRWPCR() {
   ProgrammeLists window("Tqco4:BrwPCR", "Programacion de Cursos ", ProgrammeLists::Use::Work);
-  std::string limitMode;
   bool formAdmitsUser = false;
-  window.onOpen([&] {
-    limitMode = participantLimitMode();
-    formAdmitsUser = formAdmits(kProgrammeFormId, PCR);
-  });
+  window.onOpen([&] { formAdmitsUser = formAdmits(kProgrammeFormId, PCR); });
 
   window.programmes.actions([&](Request request) { return editProgramme(window, request); }, ":3")
       .tool(deleteWholeButton(window, formAdmitsUser));
@@ -216,12 +193,7 @@ void TQCO4::BRWPCR() {
       ":2");
   window.participants.tool(
       window.attendanceButton(BRWEHCU).tip("Asistencia del día resaltado en los horarios"));
-  window.participants.actions(
-      [&](Request request) {
-        const bool refused = request == Request::Insert && !admitsAnotherParticipant(limitMode);
-        return refused ? Response::Cancelled : editParticipant(window, request);
-      },
-      ":4");
+  window.participants.editedBy(TQCO4::FRMEHC, ":4");
   window.rightsOrder({"?Select:2", "?Insert:3", "?Change:3", "?Delete:3", "?Button16", "?Insert:2",
       "?Change:2", "?Delete:2", "?PCR:CURSO", "?PCR:CNSPCR", "?Button17", "?Insert", "?Change",
       "?Delete", "?Close", "?Help"});

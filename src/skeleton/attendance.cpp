@@ -1,6 +1,7 @@
 #include "skeleton/attendance.h"
 
 #include <memory>
+#include <set>
 
 #include "platform/classes/form_window.h"
 #include "platform/runtime/date.h"
@@ -118,14 +119,6 @@ void moveRows(const Record& asRead) {
   EHCU.passThrough(" UPDATE EHCU SET FECHAINI = " + newDay + "  WHERE " + ofClass(asRead));
 }
 
-/// Regenerating a participant's attendance loses its marks, so a form that changed none of what
-/// the rows are made of leaves them; but a participant without rows gets them.
-bool attendanceIsDue(Request request, bool changedWhatRowsAreMadeOf, const Programme& programme,
-    const std::string& person) {
-  return request == Request::Insert || changedWhatRowsAreMadeOf ||
-         !attendanceIn(programme, person, "Regenera").exist();
-}
-
 /// Asks about the attendance before `form` deletes the row of `owner` that it hangs from, and
 /// erases it in the delete's own transaction.
 Response deleteWithItsAttendance(Table& owner, const GeneratedRows& attendance, bool mayWrite,
@@ -133,6 +126,46 @@ Response deleteWithItsAttendance(Table& owner, const GeneratedRows& attendance, 
   const auto consent = mayWrite ? attendance.ask() : GeneratedRows::Consent::Withheld;
   const AlongWithTheWrite erase(owner, [=] { attendance.eraseWithTheWrite(consent); });
   return form();
+}
+
+/// The person's rows for the classes of the programme that they have none for, unmarked: the
+/// rows that they have stay, marks and all. Read inside the write's transaction.
+void addMissingRows(const Programme& programme, const std::string& person) {
+  std::set<std::string> classes;
+  EHCU.passThrough(selectWhere(EHCU, rowsOf(EHCU, programme) + ofPerson(person)));
+  while (EHCU.next()) classes.insert(EHCU.CNSHCU.text());
+  EHCU.clear();
+  EHCU.CURSO = programme.course;
+  EHCU.CNSPCR = programme.number;
+  EHCU.DOCTO_IDENT = person;
+
+  std::vector<Record> rows;
+  HCU.passThrough(selectWhere(HCU, rowsOf(HCU, programme)) + kInDayOrder);
+  while (HCU.next()) {
+    if (classes.contains(HCU.CNSHCU.text())) continue;
+    EHCU.CNSHCU = HCU.CNSHCU;
+    EHCU.FECHAINI = HCU.FECHAINI;
+    rows.push_back(EHCU.record());
+  }
+  EHCU.add(rows);
+}
+
+/// Asks what the save of a participant does to their attendance in the programme, and answers
+/// what it writes: empty if the programme is not there. One who joins it and finds rows of theirs
+/// there is asked before they are made anew, unmarked; kept, or where nothing is asked, the rows
+/// stay, and each class that the person has none for gives one.
+std::function<void()> participantsAttendance(
+    const Programme& programme, const std::string& person, bool joins) {
+  GeneratedRows rows = attendanceIn(programme, person, "Regenera");
+  rows.owner = &PCR.PCRLLAVE;
+  rows.ownerKey = {programme.course, programme.number};
+  if (!rows.ownerExists()) return {};
+  const auto consent = joins ? rows.ask() : GeneratedRows::Consent::Withheld;
+  return [rows, consent, programme, person] {
+    if (consent == GeneratedRows::Consent::Given) deleteWhere(rows.table, rows.condition);
+    // Another workstation may have deleted the programme since.
+    if (isThere(*rows.owner, rows.ownerKey)) addMissingRows(programme, person);
+  };
 }
 
 void editEnrolment(Request request, const Procedure& form) {
@@ -147,13 +180,8 @@ void editEnrolment(Request request, const Procedure& form) {
         const bool anotherEnrolment = key != valuesOf(EHC.uniqueKey().components());
         // However the person was enrolled, the rows belong to the enrolment's own programme; an
         // "M" number names none, and gets none.
-        const Programme programme{EHC.CURSO.text(), EHC.CNSPCR.text()};
-        const std::string person = EHC.DOCTO_IDENT.text();
-        *attendance = nullptr;
-        if (attendanceIsDue(request, anotherEnrolment, programme, person)) {
-          *attendance =
-              regeneration(programme, person, PCR.PCRLLAVE, {programme.course, programme.number});
-        }
+        *attendance = participantsAttendance({EHC.CURSO.text(), EHC.CNSPCR.text()},
+            EHC.DOCTO_IDENT.text(), request == Request::Insert || anotherEnrolment);
         return true;
       });
   form();
@@ -173,14 +201,15 @@ GeneratedRows attendanceOfEnrolment(const Record& enrolment) {
       "Borra");
 }
 
-Response deleteEnrolment(bool mayWrite, const std::function<Response()>& remove) {
-  return deleteWithItsAttendance(EHC, attendanceOfEnrolment(EHC.record()), mayWrite, remove);
-}
-
 void runEnrolmentForm(const Procedure& form) {
   const Request request = GLOBALREQUEST;
   if (request == Request::Insert || request == Request::Change) return editEnrolment(request, form);
-  form();
+  if (request != Request::Delete) return form();
+  // A caller that may not write asks to view, so only one that may is asked about the marks.
+  deleteWithItsAttendance(EHC, attendanceOfEnrolment(EHC.record()), true, [&form] {
+    form();
+    return GLOBALRESPONSE;
+  });
 }
 
 Response editClass(Request request, bool mayWrite, const std::function<Response()>& form) {

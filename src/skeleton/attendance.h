@@ -19,18 +19,14 @@ GeneratedRows attendanceOf(Attendees whose, const std::string& action);
 /// participant who is deleted.
 GeneratedRows attendanceOfEnrolment(const Record& enrolment);
 
-/// Deletes the enrolment in EHC through `remove`, which runs its form. Its attendance is asked
-/// about first, and goes in the delete's own transaction. Where the window may not write, nothing
-/// is asked.
-Response deleteEnrolment(bool mayWrite, const std::function<Response()>& remove);
-
 /// Runs `form`, the body of a procedure whose form writes an enrolment in EHC, under the request in
 /// GLOBALREQUEST: so that however the person is enrolled, and whoever calls the form, the
 /// attendance keeps in step alike. On insert or change, where the enrolment as the form completes
-/// it names a programme, a new participant, or one who now names another person or programme,
-/// gets an unmarked row for every class in the form's own transaction, after the question that
-/// replaces any rows the person already has there; one who had no rows gets them too. Every other
-/// mark stays.
+/// it names a programme, the save gives the person an unmarked row, in its own transaction, for
+/// every class that they have none for. A new participant, or one who now names another person or
+/// programme, who finds rows of theirs there is first asked whether they are made anew, unmarked;
+/// every other mark stays. On delete the attendance of the enrolment is asked about before the form
+/// opens, and goes in the delete's own transaction if the user agreed.
 void runEnrolmentForm(const Procedure& form);
 
 /// Runs `form`, the form of the class in HCU, with the request; whoever calls it. In the form's

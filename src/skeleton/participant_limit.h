@@ -1,21 +1,22 @@
-// A programme's maximum of participants, as the programme window and the participant form keep it.
+// A programme's maximum of participants, which holds however a person joins the programme.
 #pragma once
 
-#include <string>
-#include <string_view>
+#include "platform/classes/form_window.h"
 
 namespace tq {
 
-inline constexpr const char* kOverParticipantLimit = "Va ha exceder el Maximo de Participantes";
+/// Before a form opens to add a participant to the programme in PCR, as the system variable says:
+/// over the maximum, "S" warns and lets the form open, and "F" says that it may not be saved and
+/// answers false. "N" does not count, and any other mode says nothing.
+bool admitsAnotherParticipant();
 
-/// The system variable's mode: "N" does not count. Over the maximum, "S" warns, "F" forbids, and
-/// any other says nothing.
-std::string participantLimitMode();
-bool countsParticipants(std::string_view mode);
-bool forbidsOverLimit(std::string_view mode);
+/// Where a form that writes an enrolment in EHC has said so. A new participant of the programme in
+/// PCR is counted before the form opens; one who joins a programme in the form, at the save.
+enum class SoftLimit { WarnedBeforeOpening, WarnedOnSave };
 
-/// Whether the participant about to be added would pass the maximum of the programme in PCR.
-/// A failure of the count throws.
-bool programmeIsFull();
+/// Declared in a form that writes an enrolment in EHC: a save that takes the enrolment into a
+/// programme (a new participant, or one moved from another programme) over its maximum is refused,
+/// in its own transaction, where the maximum is a hard one, and warned about where it is soft.
+void limitParticipants(FormWindow& form, SoftLimit warned);
 
 }  // namespace tq

@@ -475,6 +475,270 @@ TEST_F(Programmes, AParticipantWhoseAttendanceCannotBeMadeIsNotSaved) {
   }
 }
 
+// A person's own course lists and a host reach the programme through the enrolment forms alone.
+class PersonalEnrolments : public Programmes {
+ protected:
+  /// Opens a window as a host does, with these rows current.
+  void openWith(const std::function<void()>& current, const Procedure& window,
+      Request request = Request::None) {
+    user.quit();
+    user.open(
+        [=] {
+          current();
+          window();
+        },
+        request);
+  }
+
+  void openEmployee(const char* code, const Procedure& window, Request request = Request::None) {
+    openWith([=] { EMP.EMPLLAVE.read(code); }, window, request);
+  }
+
+  void openApplicant(
+      const char* document, const Procedure& window, Request request = Request::None) {
+    openWith([=] { SOL.SOLLLAVE.read(document); }, window, request);
+  }
+
+  /// In a registration form, takes the programme of HOJAS that starts on that day.
+  void chooseProgramme(const char* firstDay) {
+    user.press("?CallLookup");
+    user.click("?BROWSE:1", "HOJAS");
+    user.click("?LIST:2", firstDay);
+    user.press("?Select:2");
+  }
+
+  /// The same, and saves.
+  void pickProgramme(const char* firstDay) {
+    chooseProgramme(firstDay);
+    user.press("?OK");
+  }
+
+  static Lines attendanceOf(const std::string& document) {
+    return query("SELECT CNSHCU, ASISTIO FROM EHCU WHERE CNSPCR = '1' AND DOCTO_IDENT = '" +
+                 document + "' ORDER BY 1");
+  }
+};
+
+// Keeping the marks of someone who comes back keeps them all, and still gives the person a row for
+// each class that was added while they were away; so does saving a participant again.
+TEST_F(PersonalEnrolments, OneWhoKeepsTheirMarksStillGetsARowForEveryClass) {
+  const std::vector<std::pair<std::string, std::string>> keepingTheMarks{
+      {"Asistencia a Cursos - Regenera ?", "?No"}, {"NO Regenerado", "?OK"}};
+  const struct {
+    const char* way;
+    const char* person;
+    bool away;  ///< Deleted from the programme, their marks kept.
+    std::function<void()> edit;
+    std::vector<std::pair<std::string, std::string>> questions;  // And the button that answers.
+  } cases[] = {
+      {"back through the programme window", "11", true,
+          [&] {
+            reopen();
+            user.press("?Insert:4");
+            user.enter("?EHC:DOCTO_IDENT", "11");
+            user.press("?OK");
+          },
+          keepingTheMarks},
+      {"back through an employee's own list", "11", true,
+          [&] {
+            openEmployee("E1", CO4::BRWEHC);
+            user.press("?Insert");
+            pickProgramme("01.03.2024");
+          },
+          keepingTheMarks},
+      {"back through an applicant's own list", "22", true,
+          [&] {
+            openApplicant("22", TQCO4::BRWEHCS);
+            user.press("?Insert");
+            pickProgramme("01.03.2024");
+          },
+          keepingTheMarks},
+      {"back by a host's own call", "22", true,
+          [&] {
+            openApplicant("22", TQCO4::FRMEHCS, Request::Insert);
+            pickProgramme("01.03.2024");
+          },
+          keepingTheMarks},
+      {"moved back from another programme", "11", true,
+          [&] {
+            openEmployee("E1", CO4::BRWEHC);
+            user.press("?Change");
+            pickProgramme("01.03.2024");
+          },
+          {{"Asistencia a Cursos - Borra ?", "?OK"}, keepingTheMarks[0], keepingTheMarks[1]}},
+      {"saved again", "11", false,
+          [&] {
+            reopen();
+            user.click(kParticipants, "11");
+            user.press("?Change:4");
+            user.press("?OK");
+          },
+          {}},
+  };
+  for (const auto& [way, person, away, edit, questions] : cases) {
+    SCOPED_TRACE(way);
+    refill();
+    execute("INSERT INTO HCU VALUES ('HOJAS', '1', '00025', '20240303', 2880001, 3240001)");
+    if (away) {
+      execute("DELETE FROM EHC WHERE CNSPCR = '1' AND DOCTO_IDENT = '" + std::string(person) + "'");
+    }
+    edit();
+    for (const auto& [question, button] : questions)
+      EXPECT_THAT(user.answer(button), HasSubstr(question));
+    EXPECT_FALSE(user.isOpen() && user.window().isMessage) << user.front();
+    EXPECT_EQ(query("SELECT count(*) FROM EHC WHERE CNSPCR = '1' AND DOCTO_IDENT = '" +
+                    std::string(person) + "'"),
+        Lines{"1"});
+    EXPECT_EQ(attendanceOf(person), (Lines{"00003|1", "00020|1", "00025|"}));
+  }
+}
+
+// Every way into a programme counts its participants as the programme window does: a hard limit
+// refuses the save, looking again in its own transaction, and a soft one warns once.
+TEST_F(PersonalEnrolments, TheParticipantLimitHoldsForEveryWayIntoAProgramme) {
+  constexpr const char* kRefused =
+      "No se permite grabacion: Va ha exceder el Maximo de Participantes";
+  constexpr const char* kWarned = "Verifique: Va ha exceder el Maximo de Participantes";
+  const Lines asBefore{"1|11", "1|22", "2|11"};
+  const struct {
+    const char* way;
+    const char* mode;
+    std::function<void()> edit;
+    std::string told;
+    std::string front;  ///< Once told: the form still open as typed, or what is left.
+    Lines enrolled;     ///< Programme and person.
+  } cases[] = {
+      {"an employee registered in their own list", "F",
+          [&] {
+            openEmployee("E3", CO4::BRWEHC);
+            user.press("?Insert");
+            pickProgramme("01.04.2024");
+          },
+          kRefused, "Co4:FrmEHC", asBefore},
+      {"an applicant registered in their own list", "F",
+          [&] {
+            openApplicant("22", TQCO4::BRWEHCS);
+            user.press("?Insert");
+            pickProgramme("01.04.2024");
+          },
+          kRefused, "TqCo4:FrmEHCs", asBefore},
+      {"an applicant moved from another programme", "F",
+          [&] {
+            openApplicant("22", TQCO4::BRWEHCS);
+            user.press("?Change");
+            pickProgramme("01.04.2024");
+          },
+          kRefused, "TqCo4:FrmEHCs", asBefore},
+      {"an employee registered by a host's own call", "F",
+          [&] {
+            openEmployee("E3", CO4::FRMEHC, Request::Insert);
+            pickProgramme("01.04.2024");
+          },
+          kRefused, "Co4:FrmEHC", asBefore},
+      {"a participant enrolled by a host's own call", "F",
+          [&] {
+            openWith([] { PCR.PCRLLAVE.read("HOJAS", "2"); }, TQCO4::FRMEHC, Request::Insert);
+          },
+          kRefused, "", asBefore},
+      {"the last place taken while the form is open", "F",
+          [&] {
+            execute("UPDATE PCR SET MAXPARTCPTES = 2 WHERE CNSPCR = '2'");
+            openEmployee("E3", CO4::BRWEHC);
+            user.press("?Insert");
+            chooseProgramme("01.04.2024");
+            execute("INSERT INTO EHC (CURSO, CNSPCR, DOCTO_IDENT) VALUES ('HOJAS', '2', '44')");
+            user.press("?OK");
+          },
+          kRefused, "Co4:FrmEHC", {"1|11", "1|22", "2|11", "2|44"}},
+      {"a soft limit, in an employee's own list", "S",
+          [&] {
+            openEmployee("E3", CO4::BRWEHC);
+            user.press("?Insert");
+            pickProgramme("01.04.2024");
+          },
+          kWarned, "Co4:BrwEHC", {"1|11", "1|22", "2|11", "2|33"}},
+      {"a soft limit, in the programme window", "S",
+          [&] {
+            reopen();
+            user.press("?Insert:4");
+            EXPECT_EQ(user.answer(), kWarned);
+            user.enter("?EHC:DOCTO_IDENT", "33");
+            user.press("?OK");
+          },
+          "", "Tqco4:BrwPCR", {"1|11", "1|22", "1|33", "2|11"}},
+  };
+  for (const auto& [way, mode, edit, told, front, enrolled] : cases) {
+    SCOPED_TRACE(way);
+    refill();
+    setVariable("Tqco4:EHCCtlMax", mode);
+    execute("UPDATE PCR SET MAXPARTCPTES = 1 WHERE CNSPCR = '2'");
+    edit();
+    if (!told.empty()) {
+      EXPECT_EQ(user.answer(), told);
+    }
+    EXPECT_EQ(user.isOpen() ? user.front() : "", front);
+    EXPECT_FALSE(user.isOpen() && user.window().isMessage) << user.front();
+    EXPECT_EQ(query("SELECT CNSPCR, DOCTO_IDENT FROM EHC ORDER BY 1, 2"), enrolled);
+  }
+}
+
+// Called to delete, each enrolment form asks about the attendance before it deletes, whoever calls
+// it, and erases it with the row; kept, the marks stay.
+TEST_F(PersonalEnrolments, AnEnrolmentFormThatDeletesAsksAboutTheAttendanceItself) {
+  const struct {
+    const char* form;
+    const char* person;
+    std::function<void()> current;
+    Procedure procedure;
+  } forms[] = {
+      {"the participant form", "11",
+          [] {
+            PCR.PCRLLAVE.read("HOJAS", "1");
+            EHC.EHCLLAVE.read("HOJAS", "1", "11");
+          },
+          TQCO4::FRMEHC},
+      {"an employee's registration", "11",
+          [] {
+            EMP.EMPLLAVE.read("E1");
+            EHC.EHCLLAVE.read("HOJAS", "1", "11");
+          },
+          CO4::FRMEHC},
+      {"an applicant's registration", "22",
+          [] {
+            SOL.SOLLLAVE.read("22");
+            EHC.EHCLLAVE.read("HOJAS", "1", "22");
+          },
+          TQCO4::FRMEHCS},
+  };
+  const struct {
+    const char* answers;
+    std::vector<std::pair<std::string, std::string>> questions;  // And the button that answers.
+    bool deleted;
+    Lines left;
+  } cases[] = {
+      {"both", {{"Asistencia a Cursos - Borra ?", "?OK"}, {"borrar", "?Yes"}}, true, {}},
+      {"the marks kept",
+          {{"Asistencia a Cursos - Borra ?", "?No"}, {"NO Borrado", "?OK"}, {"borrar", "?Yes"}},
+          true, {"00003|1", "00020|1"}},
+      {"not deleted", {{"Asistencia a Cursos - Borra ?", "?OK"}, {"borrar", "?No"}}, false,
+          {"00003|1", "00020|1"}},
+  };
+  for (const auto& [form, person, current, procedure] : forms) {
+    for (const auto& [answers, questions, deleted, left] : cases) {
+      SCOPED_TRACE(std::string(form) + ", " + answers);
+      refill();
+      openWith(current, procedure, Request::Delete);
+      for (const auto& [question, button] : questions)
+        EXPECT_THAT(user.answer(button), HasSubstr(question));
+      EXPECT_FALSE(user.isOpen() && user.window().isMessage) << user.front();
+      EXPECT_EQ(query("SELECT count(*) FROM EHC WHERE CNSPCR = '1' AND DOCTO_IDENT = '" +
+                      std::string(person) + "'"),
+          Lines{deleted ? "0" : "1"});
+      EXPECT_EQ(attendanceOf(person), left);
+    }
+  }
+}
+
 TEST_F(Programmes, TheParticipantLimitWarnsOrForbidsAsTheSystemVariableSays) {
   const struct {
     const char* mode;

@@ -667,7 +667,9 @@ TEST_F(References, ACodeTypedBackGivesBackWhatFollowedFromIt) {
     EXPECT_FALSE(user.isOpen()) << user.front();
     user.quit();
     EXPECT_EQ(query(each.stored), each.rows);
-    EXPECT_EQ(query("SELECT DOCTO_IDENT, CNSHCU, ASISTIO FROM EHCU ORDER BY 1"),
+    // The saves give each participant a row for the other class too.
+    EXPECT_EQ(
+        query("SELECT DOCTO_IDENT, CNSHCU, ASISTIO FROM EHCU WHERE CNSHCU = '00002' ORDER BY 1"),
         (Lines{"D1|00002|1", "D2|00002|1"}));
   }
 }
