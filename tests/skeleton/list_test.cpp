@@ -182,7 +182,7 @@ TEST_F(List, AnInputForWhatTheWindowLacksIsToldInItsNotice) {
       {{Type::Edit, "?HABT:NADA", "x"}, "La ventana no tiene el control «?HABT:NADA»."},
       {{Type::Choose, "?CURRENTTAB", "", 1}, "«?CURRENTTAB» no tiene la opción 1."},
       {{Type::Choose, "?CURRENTTAB", "", -1}, "«?CURRENTTAB» no tiene la opción -1."},
-      {{Type::Choose, "?HABT:TIPOCOMP", "", 0}, "«?HABT:TIPOCOMP» no tiene la opción 0."},
+      {{Type::Choose, "?HABT:TIPOCOMP", "", 0}, "En «?HABT:TIPOCOMP» no se puede elegir."},
       {{Type::ClickHeader, kList, "", 3, key::MouseLeft}, "«?BROWSE:1» no tiene la columna 3."},
   };
   user.open(TQCO4::BRWHABT);

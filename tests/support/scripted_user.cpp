@@ -163,7 +163,7 @@ void ScriptedUser::clickHeader(const std::string& list, const std::string& heade
 }
 
 void ScriptedUser::focus(const std::string& name) {
-  usable(name);
+  if (usable(name).kind < Kind::Entry) throw std::logic_error(name + " cannot take the cursor");
   send({Type::Focus, name});
 }
 

@@ -15,7 +15,7 @@ using Lines = std::vector<std::string>;
 /// buffers and connection; every call here returns once they are waiting again, or have ended.
 ///
 /// Whatever a person could not do throws std::logic_error: working a control that is hidden,
-/// disabled, read-only, on another tab, or not in the front window.
+/// disabled, read-only, on another tab, or not in the front window, or that only shows a value.
 class ScriptedUser final : private Display {
  public:
   ScriptedUser();

@@ -449,20 +449,12 @@ bool Browse::takeInput(const Input& input) {
       return true;
     case Type::ClickRow:
       takeCursor();
-      if (input.code == 2) {
-        if (!changedOnItsBox_) takeKey({.type = Type::Key, .code = key::Enter});
-        return true;
-      }
       cursor_.highlight(input.number);
       moved();
       if (input.code == 1) window_.press(changeButton);
+      if (input.code == 2 && !changedOnItsBox_) takeKey({.type = Type::Key, .code = key::Enter});
       return true;
     case Type::ClickHeader:
-      if (input.number < 0 || static_cast<std::size_t>(input.number) >= columns_.size()) {
-        window_.tell(
-            "«" + control.name() + "» no tiene la columna " + std::to_string(input.number) + ".");
-        return true;
-      }
       takeCursor();
       takeHeaderClick(columns_[input.number], input.code);
       return true;

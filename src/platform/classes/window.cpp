@@ -198,17 +198,15 @@ void Window::take(const Input& given) {
     return;
   }
 
-  // The input comes from the display, which may be a host's own: a wrong name is its mistake.
-  const std::optional<Control> named = find(input.control);
-  if (!named) return tell("La ventana no tiene el control «" + input.control + "».");
-  const Control& control = *named;
+  // The screen has let through only what a user could do with the control, as it was shown.
+  const Control control = (*this)[input.control];
   Node& node = control.node();
-  if (!node.reachable() || (node.takeInput && node.takeInput(input))) return;
+  if (node.takeInput && node.takeInput(input)) return;
   if (input.type == Type::Press) {
     press(control);
   } else if (input.type == Type::Choose) {
     choose(control, input.number);
-  } else if (leaveFor(control) && input.type == Type::Edit && !node.look.readOnly) {
+  } else if (leaveFor(control) && input.type == Type::Edit) {
     // Only a text box keeps lines: what is pasted into an entry has blanks for its breaks and tabs.
     const std::string text = control.kind() == Kind::TextBox ? input.text : oneLine(input.text);
     node.typed = cut(node.look.capitals ? upper(text) : text,
@@ -362,11 +360,6 @@ void Window::press(const Control& button) {
 
 void Window::choose(const Control& control, int entry) {
   Node& node = control.node();
-  const std::size_t count =
-      control.kind() == Kind::DropList ? node.storedChoices.size() : node.tabs().size();
-  if (entry < 0 || static_cast<std::size_t>(entry) >= count) {
-    return tell("«" + control.name() + "» no tiene la opción " + std::to_string(entry) + ".");
-  }
   if (control.kind() == Kind::DropList) {
     if (leaveFor(control)) enter(control, node.storedChoices.at(entry));
     return;

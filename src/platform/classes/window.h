@@ -67,8 +67,6 @@ class Window {
   /// Accepts what is pending and looks for blank required fields. False if one holds the cursor.
   bool acceptAll();
   void close(Response response) { response_ = response; }
-  /// Says why the last input came to nothing, until the next one.
-  void tell(std::string notice) { notice_ = std::move(notice); }
 
   /// Hands a request to another window. A window that only views calls nothing.
   virtual Response call(const Procedure& procedure, Request request);

@@ -1,10 +1,15 @@
 #include "platform/runtime/display.h"
 
+#include <algorithm>
 #include <mutex>
 #include <utility>
 
+#include "platform/runtime/text.h"
+
 namespace tq {
 namespace {
+
+using Type = Input::Type;
 
 std::mutex turnMutex;
 thread_local int turnsHeld = 0;
@@ -36,6 +41,96 @@ namespace {
 thread_local Display* attached = nullptr;
 thread_local Screen screen;
 thread_local int lastSerial = 0;
+
+/// Whether a control lies inside `root` without being on a tab that is not chosen.
+bool isInView(const ControlState& root, const ControlState& control) {
+  if (&root == &control) return true;
+  int tab = 0;
+  return std::any_of(root.children.begin(), root.children.end(), [&](const ControlState& child) {
+    return (child.kind != Kind::Tab || tab++ == root.chosen) && isInView(child, control);
+  });
+}
+
+/// Why no user could give the input to a control of that kind, in any state; blank if one could.
+std::string misfit(const Input& input, Kind kind, const std::string& quoted) {
+  const auto isAnyOf = [kind](std::initializer_list<Kind> kinds) {
+    return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
+  };
+  switch (input.type) {
+    case Type::Edit:
+      if (isAnyOf({Kind::Entry, Kind::Spin, Kind::TextBox, Kind::Calendar})) return {};
+      return "En " + quoted + " no se puede escribir.";
+    case Type::Press:
+      return isAnyOf({Kind::Button, Kind::CheckBox}) ? "" : quoted + " no se puede pulsar.";
+    case Type::Choose:
+      if (isAnyOf({Kind::DropList, Kind::Sheet})) return {};
+      return "En " + quoted + " no se puede elegir.";
+    case Type::Focus:
+      return kind >= Kind::Entry ? "" : quoted + " no recibe el cursor.";
+    case Type::Character:
+    case Type::ClickRow:
+    case Type::ClickHeader:
+    case Type::More:
+    case Type::Seek:
+      return kind == Kind::List ? "" : quoted + " no es una lista.";
+    default:
+      return {};
+  }
+}
+
+/// Why the entry, tab, row, column or place that the input names is not one of the control's.
+std::string beyond(const Input& input, const ControlState& control, const std::string& quoted) {
+  const auto within = [&](std::size_t count) {
+    return input.number >= 0 && static_cast<std::size_t>(input.number) < count;
+  };
+  const std::string number = std::to_string(input.number);
+  switch (input.type) {
+    case Type::Choose:
+      if (within(control.kind == Kind::DropList
+                     ? control.choices.size()
+                     : std::count_if(control.children.begin(), control.children.end(),
+                           [](const ControlState& child) { return child.kind == Kind::Tab; })))
+        return {};
+      return quoted + " no tiene la opción " + number + ".";
+    case Type::ClickRow:
+      if (!within(control.list.rows.size())) return quoted + " no tiene la fila " + number + ".";
+      if (input.code < 0 || input.code > 2)
+        return quoted + " no admite un clic de código " + std::to_string(input.code) + ".";
+      return {};
+    case Type::ClickHeader:
+      return within(control.list.columns.size()) ? ""
+                                                 : quoted + " no tiene la columna " + number + ".";
+    case Type::Seek:
+      if (input.number >= 0 && input.number <= kShareOfAll) return {};
+      return quoted + " no tiene la posición " + number + ".";
+    default:
+      return {};
+  }
+}
+
+/// Why no user could have given the input to the window as it is shown; blank if one could.
+std::string refusal(const WindowState& window, const Input& input) {
+  if (input.type == Type::Close || input.type == Type::Quit) return {};
+  const std::string& name = input.control;
+  if (name.empty()) return input.type == Type::Key ? "" : "La entrada no nombra ningún control.";
+  const ControlState* control = findControl(window.body, name);
+  const std::string quoted = "«" + name + "»";
+  if (control == nullptr) return "La ventana no tiene el control " + quoted + ".";
+  // A key is pressed where the cursor is.
+  if (input.type == Type::Key) {
+    return name == window.focus ? "" : "El cursor no está en " + quoted + ".";
+  }
+  if (std::string why = misfit(input, control->kind, quoted); !why.empty()) return why;
+  if (control->hidden) return quoted + " no está a la vista.";
+  if (control->disabled) return quoted + " está desactivado.";
+  if (!isInView(window.body, *control)) return quoted + " está en otra pestaña.";
+  const bool changes =
+      input.type == Type::Edit || input.type == Type::Press || input.type == Type::Choose;
+  if (control->readOnly && changes) return quoted + " es de solo lectura.";
+  const bool typed = input.type == Type::Edit || input.type == Type::Character;
+  if (typed && !isUtf8(input.text)) return "El texto enviado a " + quoted + " no es UTF-8 válido.";
+  return beyond(input, *control, quoted);
+}
 
 }  // namespace
 
@@ -100,10 +195,21 @@ void ScreenSlot::show(WindowState state) const {
 }
 
 Input ScreenSlot::ask(WindowState state) const {
-  show(std::move(state));
-
-  const Pause pause;
-  return currentDisplay().waitForInput(screen);
+  for (;;) {
+    show(std::move(state));
+    const std::shared_ptr<const WindowState> shown = screen.back();
+    Input input;
+    {
+      const Pause pause;
+      input = currentDisplay().waitForInput(screen);
+    }
+    // The display may be a host's own: what no user could have done in the window as it was
+    // shown is its mistake, and changes nothing.
+    std::string why = refusal(*shown, input);
+    if (why.empty()) return input;
+    state = *shown;
+    state.notice = std::move(why);
+  }
 }
 
 }  // namespace tq

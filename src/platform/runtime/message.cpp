@@ -1,5 +1,6 @@
 #include "platform/runtime/message.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -53,6 +54,14 @@ bool chooses(const Input& input, Answer answer) {
   return input.type == Input::Type::Key && (input.code & ~key::Alt) == button.text[1];
 }
 
+/// Where the button of that name stands among them; `otherwise` if it is not there.
+std::size_t placeOf(
+    const std::vector<Answer>& buttons, const std::string& name, std::size_t otherwise) {
+  const auto named = std::find_if(
+      buttons.begin(), buttons.end(), [&](Answer answer) { return name == buttonOf(answer).name; });
+  return named != buttons.end() ? static_cast<std::size_t>(named - buttons.begin()) : otherwise;
+}
+
 Answer ask(const std::string& text, const std::string& caption, Icon icon,
     const std::vector<Answer>& buttons, Answer byDefault) {
   std::size_t focused = 0;
@@ -65,6 +74,7 @@ Answer ask(const std::string& text, const std::string& caption, Icon icon,
       if (chooses(input, answer)) return answer;
     }
     if (input.type == Input::Type::Close || input.type == Input::Type::Quit) return buttons.back();
+    if (input.type == Input::Type::Focus) focused = placeOf(buttons, input.control, focused);
     if (input.type != Input::Type::Key) continue;
     if (input.code == key::Escape) return buttons.back();
     if (input.code == key::Enter) return buttons[focused];

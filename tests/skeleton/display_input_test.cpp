@@ -1,0 +1,205 @@
+// A host's own display may send what no user could do with a control in its state: that changes
+// nothing, and the notice names the control and says why.
+
+#include "programming/programme_fixture.h"
+
+namespace tq::test {
+namespace {
+
+using Type = Input::Type;
+
+const std::string kList = "?BROWSE:1";
+
+struct Refused {
+  Input input;
+  std::string notice;
+};
+
+using DisplayInput = ProgrammeTest;
+
+/// Runs a form with programme 1 of HOJAS current, as the programme window would.
+Procedure onProgramme(const Procedure& form) {
+  return [form] {
+    CUR.CURLLAVE.read("HOJAS");
+    PCR.PCRLLAVE.read("HOJAS", "1");
+    form();
+  };
+}
+
+TEST_F(DisplayInput, AFormTakesNoValueThatItsUserCouldNotHaveGiven) {
+  restrictControl("Tqco4:FrmPCR", "?PCR:CIUDAD", "1D");
+  const struct {
+    Procedure form;
+    Request request;
+    std::vector<Refused> refused;
+    std::vector<std::pair<std::string, std::string>> typed;
+    const char* stored;
+    Lines expected;
+  } cases[] = {
+      {onProgramme(TQCO4::FRMPCR), Request::Change,
+          {
+              {{Type::Edit, "?PCR:CNSPCR", "X1"}, "En «?PCR:CNSPCR» no se puede escribir."},
+              {{Type::Edit, "?PCR:AULA", "B1"}, "«?PCR:AULA» es de solo lectura."},
+              {{Type::Edit, "?PCR:CIUDAD", "05001"}, "«?PCR:CIUDAD» está desactivado."},
+              {{Type::Focus, "?PCR:CIUDAD"}, "«?PCR:CIUDAD» está desactivado."},
+              {{Type::Edit, "?PCR:OBSERVACION", "Otra"},
+                  "«?PCR:OBSERVACION» está en otra pestaña."},
+              {{Type::Press, "?PCR:CNSPCR"}, "«?PCR:CNSPCR» no se puede pulsar."},
+              {{Type::Focus, "?PCR:CNSPCR"}, "«?PCR:CNSPCR» no recibe el cursor."},
+              {{Type::Choose, "?PCR:PROFESOR", "", 0}, "En «?PCR:PROFESOR» no se puede elegir."},
+              {{Type::Seek, "?PCR:PROFESOR", "", 0}, "«?PCR:PROFESOR» no es una lista."},
+              {{Type::ClickRow, "?PCR:PROFESOR", "", 0}, "«?PCR:PROFESOR» no es una lista."},
+              {{.type = Type::Key, .control = "?PCR:PROFESOR", .code = key::Enter},
+                  "El cursor no está en «?PCR:PROFESOR»."},
+              {{Type::Press, ""}, "La entrada no nombra ningún control."},
+          },
+          {}, "SELECT CNSPCR, AULA, CIUDAD, OBSERVACION FROM PCR WHERE CURSO = 'HOJAS'",
+          {"1|||", "2|||"}},
+      // What the form shows of the programme stays its own, however the display edits it.
+      {onProgramme(TQCO4::FRMEHC), Request::Insert,
+          {
+              {{Type::Edit, "?EHC:CURSO", "O'BRIEN"}, "En «?EHC:CURSO» no se puede escribir."},
+              {{Type::Edit, "?EHC:CNSPCR", "2"}, "En «?EHC:CNSPCR» no se puede escribir."},
+              {{Type::Press, "?CallLookup:2"}, "«?CallLookup:2» no está a la vista."},
+          },
+          {{"?EHC:DOCTO_IDENT", "33"}}, "SELECT CURSO, CNSPCR FROM EHC WHERE DOCTO_IDENT = '33'",
+          {"HOJAS|1"}},
+  };
+  for (const auto& each : cases) {
+    user.open(each.form, each.request);
+    for (const Refused& refused : each.refused) {
+      SCOPED_TRACE(refused.notice);
+      const WindowState before = user.window();
+      user.send(refused.input);
+      EXPECT_EQ(user.window().notice, refused.notice);
+      EXPECT_EQ(user.window().focus, before.focus);
+      if (!refused.input.control.empty()) {
+        EXPECT_EQ(user.value(refused.input.control),
+            findControl(before.body, refused.input.control)->value);
+      }
+    }
+    for (const auto& [entry, value] : each.typed) user.enter(entry, value);
+    user.press("?OK");
+    EXPECT_FALSE(user.isOpen()) << user.front();
+    EXPECT_EQ(query(each.stored), each.expected);
+    user.quit();
+  }
+}
+
+TEST_F(DisplayInput, AListMovesOnlyAsItsUserCould) {
+  const Refused cases[] = {
+      {{Type::ClickRow, kList, "", 500}, "«?BROWSE:1» no tiene la fila 500."},
+      {{Type::ClickRow, kList, "", -4}, "«?BROWSE:1» no tiene la fila -4."},
+      {{Type::ClickRow, kList, "", 1, 7}, "«?BROWSE:1» no admite un clic de código 7."},
+      {{Type::Seek, kList, "", kShareOfAll + 1}, "«?BROWSE:1» no tiene la posición 1000001."},
+      {{Type::Edit, kList, "O"}, "En «?BROWSE:1» no se puede escribir."},
+      {{Type::Press, kList}, "«?BROWSE:1» no se puede pulsar."},
+      {{Type::Character, "?CUR:CURSO", "O"}, "«?CUR:CURSO» no es una lista."},
+      {{Type::Press, "?Insert:3"}, "«?Insert:3» no está a la vista."},
+      {{.type = Type::Key, .control = "?Close", .code = key::Enter},
+          "El cursor no está en «?Close»."},
+      {{.type = Type::Key, .control = "?NOPE", .code = key::Enter},
+          "La ventana no tiene el control «?NOPE»."},
+  };
+  setRights("TqCo4:BrwCURs", "M");
+  user.open(
+      [] {
+        CUR.CURSO = "HOJAS";
+        TQCO4::BRWCURS();
+      },
+      Request::Select);
+  for (const Refused& refused : cases) {
+    SCOPED_TRACE(refused.notice);
+    user.send(refused.input);
+    EXPECT_EQ(user.window().notice, refused.notice);
+    EXPECT_EQ(user.highlighted(kList), "HOJAS");
+    EXPECT_EQ(user.window().focus, kList);
+  }
+  user.send({Type::ClickRow, kList, "", 1, 2});
+  EXPECT_EQ(user.response(), Response::Completed);
+  EXPECT_EQ(user.buffer("CUR:CURSO"), "O'BRIEN");
+}
+
+TEST_F(DisplayInput, AMessageIsAnsweredOnlyByItsButtons) {
+  execute("INSERT INTO MND VALUES ('BRL', 'Real'), ('USD', 'Dólar')");
+  const Refused cases[] = {
+      {{.type = Type::Key, .control = "?Yes", .code = key::Enter}, "El cursor no está en «?Yes»."},
+      {{Type::Press, "?Message"}, "«?Message» no se puede pulsar."},
+      {{Type::Press, "?OK"}, "La ventana no tiene el control «?OK»."},
+      {{Type::Press, ""}, "La entrada no nombra ningún control."},
+  };
+  user.open(CO4::BRWMND);
+  user.press("?Delete:3");
+  for (const Refused& refused : cases) {
+    SCOPED_TRACE(refused.notice);
+    user.send(refused.input);
+    EXPECT_EQ(user.window().notice, refused.notice);
+    EXPECT_EQ(user.front(), "Registro de Monedas: ¿Desea borrar este registro?");
+  }
+  user.send({Type::Focus, "?Yes"});
+  user.send({.type = Type::Key, .control = "?Yes", .code = key::Enter});
+  EXPECT_EQ(query("SELECT MONEDA FROM MND"), Lines{"USD"});
+}
+
+// Bytes that are not UTF-8 never reach a field, a search or the database, and what is typed next
+// is taken as ever.
+TEST_F(DisplayInput, TextThatIsNotUtf8IsRefusedAndTheWindowGoesOn) {
+  execute(
+      "INSERT INTO MND VALUES ('BRL', 'Real'), ('USD', 'Dólar');"
+      "INSERT INTO TET VALUES ('OPT', 'Óptica', ''), ('DIS', 'Diseño', '');"
+      "INSERT INTO AXT VALUES ('AL', 'Almuerzo', 1, '', 'S', 0), ('BE', 'Beca', 0, '', 'N', 0)");
+  const struct {
+    const char* where;
+    std::function<void()> open;
+    Input refused;
+    Input typed;
+    std::function<Lines()> outcome;
+    Lines expected;
+  } cases[] = {
+      {"form", [this] { user.open(CO4::FRMMND, Request::Insert); },
+          {Type::Edit, "?MND:DESCRIPCION", "ab\xFF\xFE"}, {Type::Edit, "?MND:MONEDA", "Q"},
+          [this] {
+            user.press("?OK");
+            return query("SELECT MONEDA, DESCRIPCION FROM MND ORDER BY 1");
+          },
+          {"BRL|Real", "Q|", "USD|Dólar"}},
+      {"locator", [this] { user.open(CO4::BRWMND); }, {Type::Edit, "?MND:MONEDA", "U\xFF"},
+          {Type::Edit, "?MND:MONEDA", "U"},
+          [this] {
+            user.key(key::Enter);
+            return Lines{user.highlighted(kList)};
+          },
+          {"USD"}},
+      {"query",
+          [this] {
+            user.open(CO4::BRWTET);
+            user.press("?Query");
+          },
+          {Type::Edit, "?TEXT:DESCRIPCION", "\xC0\xAF"}, {Type::Edit, "?TEXT:DESCRIPCION", "ópt"},
+          [this] {
+            user.key(key::Enter);
+            return user.column(kList);
+          },
+          {"OPT"}},
+      {"list", [this] { user.open(TQCO4::SLCAXT, Request::Select); },
+          {Type::Character, kList, "\xFF"}, {Type::Character, kList, "B"},
+          [this] { return Lines{user.highlighted(kList)}; }, {"BE"}},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.where);
+    each.open();
+    const WindowState before = user.window();
+    user.send(each.refused);
+    EXPECT_EQ(user.window().notice,
+        "El texto enviado a «" + each.refused.control + "» no es UTF-8 válido.");
+    EXPECT_EQ(
+        user.value(each.refused.control), findControl(before.body, each.refused.control)->value);
+    user.send(each.typed);
+    EXPECT_EQ(user.window().notice, "");
+    EXPECT_EQ(each.outcome(), each.expected);
+    user.quit();
+  }
+}
+
+}  // namespace
+}  // namespace tq::test
