@@ -8,6 +8,7 @@
 #include "platform/runtime/text.h"
 #include "support/files.h"
 #include "support/fixtures.h"
+#include "support/pages.h"
 #include "support/program.h"
 
 namespace tq::test {
@@ -138,6 +139,27 @@ TEST(CommandLine, BringsADatabaseOfTheLastSchemaUpToDateWithEveryRow) {
     EXPECT_EQ(rowsOf(database.location()), rows);
     EXPECT_EQ(catalogueOf(database.location()), expected);
   }
+}
+
+TEST(CommandLine, TheStepsOfTheDepartmentPageBringADatabaseUpToDateAfterABackup) {
+  const WorkingFolder folder;
+  const ScratchDatabase server(dialectUnderTest, ScratchDatabase::Content::Nothing);
+  const bool sqlite = dialectUnderTest == sql::Dialect::Sqlite;
+  const std::string location = sqlite ? folder.path() + "/rrhh.db" : server.location();
+  makeSchema3(location);
+  Lines rows = rowsOf(location);
+  const std::vector<std::string> steps =
+      commandsForDatabaseOf("department.md", "A new version of the program");
+  ASSERT_EQ(steps.size(), 1U);
+
+  const Outcome outcome = asAdministrator(steps[0], location);
+  EXPECT_EQ(outcome.status, 0) << outcome.output;
+  EXPECT_THAT(outcome.output, HasSubstr("Ya tenía el esquema"));
+  if (sqlite) {
+    EXPECT_EQ(rowsOf(folder.path() + "/rrhh-antes.db"), rows);
+  }
+  std::replace(rows.begin(), rows.end(), std::string("ESQUEMA|3"), std::string("ESQUEMA|4"));
+  EXPECT_EQ(rowsOf(location), rows);
 }
 
 TEST(CommandLine, InitLeavesWhatTheTestsStartFrom) {
