@@ -79,7 +79,8 @@ void upgrade() {
   for (const Table* table : allTables()) {
     if (!table->isSecondView()) changes += upgradeOf(*table, dialect());
   }
-  if (!changes.empty()) changes = aroundThePolicies(changes);
+  // Each new check reads its whole table, which may take longer than the program lets a statement.
+  if (!changes.empty()) changes = "SET LOCAL statement_timeout = 0;\n" + aroundThePolicies(changes);
   sql::connection().runText(
       changes + "UPDATE ESQUEMA SET VERSION = " + std::to_string(kSchemaVersion), {});
   transaction.commit();
