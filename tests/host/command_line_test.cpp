@@ -1,8 +1,14 @@
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <set>
 
+#include "platform/classes/schema.h"
 #include "platform/dv55/dv55.h"
+#include "platform/runtime/text.h"
+#include "support/files.h"
 #include "support/fixtures.h"
+#include "support/pages.h"
 #include "support/program.h"
 
 namespace tq::test {
@@ -31,9 +37,129 @@ TEST(CommandLine, InitCreatesTheSchemaOnceAndNeverAltersAnotherVersion) {
   for (const char* option : {"--init", ""}) {
     const Outcome outcome = tqco4(option + named);
     EXPECT_EQ(outcome.status, 1);
-    EXPECT_THAT(outcome.output, HasSubstr("no tiene el esquema de esta versión"));
+    EXPECT_THAT(outcome.output,
+        HasSubstr("no tiene el esquema de esta versión del programa. Tiene el esquema 99, y esta "
+                  "versión del programa necesita el 4."));
   }
+  EXPECT_EQ(query("SELECT VERSION FROM ESQUEMA"), Lines{"99"});
   sql::useDatabase({});
+}
+
+/// Every table, constraint, index and grant of a database, as its own tools write them out.
+std::string catalogueOf(const std::string& location) {
+  if (dialectUnderTest == sql::Dialect::Sqlite) {
+    return shell("sqlite3 " + shellWord(location) + " .schema").output;
+  }
+  std::string catalogue;
+  // Without the key that each dump draws at random to fence its own text in.
+  for (const std::string& line :
+      split(shell("pg_dump --schema-only " + shellWord(location)).output, '\n')) {
+    if (!line.starts_with("\\restrict ") && !line.starts_with("\\unrestrict ")) {
+      catalogue += line + "\n";
+    }
+  }
+  return catalogue;
+}
+
+/// A database of schema 3, as the program made it, with the demonstration's rows: the same tables,
+/// save that on PostgreSQL a text had its width as its type's length, and no check.
+void makeSchema3(const std::string& location) {
+  if (dialectUnderTest == sql::Dialect::Sqlite) std::ofstream(location).close();
+  sql::useDatabase([location] { return sql::connect(location); });
+  std::string definitions =
+      "CREATE TABLE ESQUEMA (VERSION INTEGER NOT NULL);\nINSERT INTO ESQUEMA VALUES (3);\n";
+  for (const Table* table : allTables()) {
+    if (!table->isSecondView()) definitions += definitionOf(*table, dialectUnderTest);
+  }
+  const std::regex text(R"(VARCHAR COLLATE "C" DEFAULT '' CHECK \(length\(\w+\) <= (\d+)\))");
+  definitions = std::regex_replace(definitions, text, R"(VARCHAR($1) COLLATE "C" DEFAULT '')");
+  std::set<std::string> demonstration;
+  for (const auto& file : std::filesystem::directory_iterator(TQCO4_SOURCE_DIR "/src/host/demo")) {
+    demonstration.insert(file.path());
+  }
+  sql::Transaction transaction;
+  execute(definitions);
+  for (const std::string& file : demonstration) execute(contentsOf(file));
+  if (dialectUnderTest == sql::Dialect::Postgres) {
+    execute(contentsOf(TQCO4_SOURCE_DIR "/deploy/grants.sql"));
+  }
+  transaction.commit();
+}
+
+/// The rows of every table, read without the program's own checks of the schema.
+Lines rowsOf(const std::string& location) {
+  sql::useDatabase([location] { return sql::connect(location); });
+  Lines rows = everyRow();
+  rows.push_back("ESQUEMA|" + join(query("SELECT VERSION FROM ESQUEMA"), ""));
+  sql::useDatabase({});
+  return rows;
+}
+
+TEST(CommandLine, BringsADatabaseOfTheLastSchemaUpToDateWithEveryRow) {
+  const ScratchDatabase fresh(dialectUnderTest, ScratchDatabase::Content::Nothing);
+  ASSERT_EQ(tqco4("--init --database " + shellWord(fresh.location())).status, 0);
+  if (dialectUnderTest == sql::Dialect::Postgres) {
+    sql::connect(fresh.location())->runText(contentsOf(TQCO4_SOURCE_DIR "/deploy/grants.sql"), {});
+  }
+  const std::string expected = catalogueOf(fresh.location());
+
+  for (const char* option : {"--init", ""}) {
+    SCOPED_TRACE(option);
+    const ScratchDatabase database(dialectUnderTest, ScratchDatabase::Content::Nothing);
+    makeSchema3(database.location());
+    Lines rows = rowsOf(database.location());
+    ASSERT_THAT(rows, testing::Contains("ESQUEMA|3"));
+    ASSERT_GT(rows.size(), 300U);
+    const std::string named = " --database " + shellWord(database.location());
+
+    if (dialectUnderTest == sql::Dialect::Postgres) {
+      // A member may not change the tables, and is told who can.
+      const std::string before = catalogueOf(database.location());
+      sql::connect(database.location())
+          ->runText(
+              "DO $$ BEGIN IF to_regrole('ines') IS NULL THEN"
+              " CREATE ROLE ines LOGIN IN ROLE tqco4_users; END IF; END $$",
+              {});
+      const Outcome member =
+          tqco4(std::string(option) + " --database " +
+                shellWord(replaced(database.location(), "user=tester", "user=ines")));
+      EXPECT_EQ(member.status, 1);
+      EXPECT_THAT(member.output,
+          HasSubstr("Tiene el esquema 3, y esta versión del programa necesita el 4. El "
+                    "administrador, dueño de sus tablas, tiene que abrirla una vez"))
+          << member.output;
+      EXPECT_EQ(rowsOf(database.location()), rows);
+      EXPECT_EQ(catalogueOf(database.location()), before);
+    }
+
+    const Outcome opened = tqco4(option + named);
+    EXPECT_THAT(opened.output, testing::Not(HasSubstr("esquema 3"))) << opened.output;
+    EXPECT_EQ(opened.status, *option != '\0' ? 0 : 1) << opened.output;  // No screen to open.
+    std::replace(rows.begin(), rows.end(), std::string("ESQUEMA|3"), std::string("ESQUEMA|4"));
+    EXPECT_EQ(rowsOf(database.location()), rows);
+    EXPECT_EQ(catalogueOf(database.location()), expected);
+  }
+}
+
+TEST(CommandLine, TheStepsOfTheDepartmentPageBringADatabaseUpToDateAfterABackup) {
+  const WorkingFolder folder;
+  const ScratchDatabase server(dialectUnderTest, ScratchDatabase::Content::Nothing);
+  const bool sqlite = dialectUnderTest == sql::Dialect::Sqlite;
+  const std::string location = sqlite ? folder.path() + "/rrhh.db" : server.location();
+  makeSchema3(location);
+  Lines rows = rowsOf(location);
+  const std::vector<std::string> steps =
+      commandsForDatabaseOf("department.md", "A new version of the program");
+  ASSERT_EQ(steps.size(), 1U);
+
+  const Outcome outcome = asAdministrator(steps[0], location);
+  EXPECT_EQ(outcome.status, 0) << outcome.output;
+  EXPECT_THAT(outcome.output, HasSubstr("Ya tenía el esquema"));
+  if (sqlite) {
+    EXPECT_EQ(rowsOf(folder.path() + "/rrhh-antes.db"), rows);
+  }
+  std::replace(rows.begin(), rows.end(), std::string("ESQUEMA|3"), std::string("ESQUEMA|4"));
+  EXPECT_EQ(rowsOf(location), rows);
 }
 
 TEST(CommandLine, InitLeavesWhatTheTestsStartFrom) {

@@ -177,20 +177,39 @@ TEST_F(SessionsThatHoldUpTheOthers, NamesTheMemberWhileItHoldsAndNeverTheSaveTha
   execute(contentsOf(TQCO4_SOURCE_DIR "/deploy/grants.sql"));
   execute("DROP ROLE IF EXISTS lia; CREATE ROLE lia LOGIN CONNECTION LIMIT 10 IN ROLE tqco4_users");
   const std::string asLia = replaced(database.location(), "user=tester", "user=lia");
-  const std::pair<const char*, const char*> holds[] = {
+  const struct {
+    const char* what;
+    // Each session's commands, and the statement that it runs while it holds. The last one is
+    // named.
+    std::vector<std::pair<std::string, std::string>> sessions;
+  } holds[] = {
       // One of the short transactions that a member may run one after another.
       {"the rows",
-          "-c 'BEGIN' -c 'UPDATE EHCU SET ASISTIO = ASISTIO' -c 'SELECT pg_sleep(8)'"
-          " -c 'COMMIT'"},
+          {{"-c 'BEGIN' -c 'UPDATE EHCU SET ASISTIO = ASISTIO' -c 'SELECT pg_sleep(8)' -c 'COMMIT'",
+              "SELECT pg_sleep(8)"}}},
       {"the program's lock",
-          "-c \"SELECT pg_advisory_lock(hashtext('TQCO4'))\" -c 'SELECT pg_sleep(8)'"},
+          {{"-c \"SELECT pg_advisory_lock(hashtext('TQCO4'))\" -c 'SELECT pg_sleep(8)'",
+              "SELECT pg_sleep(8)"}}},
+      // The second session holds the rows while it waits for a lock that the first one holds.
+      {"the rows, waiting",
+          {{"-c 'SELECT pg_advisory_lock(42)' -c 'SELECT pg_sleep(10)'", "SELECT pg_sleep(10)"},
+              {"-c 'BEGIN' -c 'UPDATE EHCU SET ASISTIO = ASISTIO'"
+               " -c 'SELECT pg_advisory_xact_lock(42)' -c 'COMMIT'",
+                  "SELECT pg_advisory_xact_lock(42)"}}},
   };
-  for (const auto& [what, commands] : holds) {
+  for (const auto& [what, sessions] : holds) {
     SCOPED_TRACE(what);
-    auto member = std::async(std::launch::async,
-        [&] { return shell("psql -X -q -o /dev/null " + shellWord(asLia) + " " + commands); });
-    waitFor("SELECT count(*) FROM pg_stat_activity WHERE usename = 'lia' AND query LIKE '%sleep%'");
-    EXPECT_THAT(named(), testing::AllOf(HasSubstr("(1 row)"), HasSubstr("| lia ")));
+    std::vector<std::future<Outcome>> members;
+    for (const auto& [commands, running] : sessions) {
+      members.push_back(std::async(std::launch::async, [&, commands = commands] {
+        return shell("psql -X -q -o /dev/null " + shellWord(asLia) + " " + commands);
+      }));
+      waitFor("SELECT count(*) FROM pg_stat_activity WHERE usename = 'lia' AND query = '" +
+              running + "'");
+    }
+    const std::string holder = "| " + sessions.back().second;
+    EXPECT_THAT(
+        named(), testing::AllOf(HasSubstr("(1 row)"), HasSubstr("| lia "), HasSubstr(holder)));
 
     // A save of the program waits for the member, and is not taken for the one who holds it up.
     auto save = std::async(std::launch::async, [] {
@@ -204,9 +223,10 @@ TEST_F(SessionsThatHoldUpTheOthers, NamesTheMemberWhileItHoldsAndNeverTheSaveTha
       }
     });
     waitFor("SELECT count(*) FROM pg_locks WHERE NOT granted");
-    EXPECT_THAT(named(), testing::AllOf(HasSubstr("(1 row)"), HasSubstr("| lia ")));
+    EXPECT_THAT(
+        named(), testing::AllOf(HasSubstr("(1 row)"), HasSubstr("| lia "), HasSubstr(holder)));
     EXPECT_THAT(save.get(), HasSubstr("ocupada"));
-    EXPECT_EQ(member.get().output, "");
+    for (std::future<Outcome>& member : members) EXPECT_EQ(member.get().output, "");
     EXPECT_THAT(named(), HasSubstr("(0 rows)"));
   }
 }

@@ -88,12 +88,30 @@ TEST_F(DocumentedLoad, RefusesOnBothDatabasesWhatEitherWouldRefuseOrChange) {
   const auto file = [](const std::string& fields) {
     return "EMPLEADO,DOCTO_IDENT,APELLIDO,NOMBRE,F_NACE\nE9," + fields + "\n";
   };
-  for (const auto& each : cases) {
-    SCOPED_TRACE(each.what);
-    const Outcome refused = load(file(each.refused));
+  const std::string dated = file("D9,A,N,19900101");
+  const struct {
+    const char* what;
+    std::string refused, taken;  // The whole file.
+  } files[] = {
+      // The database's shell may drop from a NUL to the end of its line.
+      {"NUL in the last field", file("D9,A,N," + nul + "19900101"), dated},
+      {"NUL after the last field", file("D9,A,N,19900101" + nul + " basura"), dated},
+      {"NUL on a last line without its end", dated.substr(0, dated.size() - 1) + nul + " basura",
+          dated.substr(0, dated.size() - 1)},
+      {"NULs past the end, as a copy cut short leaves them", dated + std::string(4096, '\0'),
+          dated},
+      // Where the database's shell would end the data, and drop what follows.
+      {"an end of data in its middle",
+          "EMPLEADO,DOCTO_IDENT,APELLIDO,NOMBRE,F_NACE\n\\.\nE9,D9,A,N,\n", file("D9,A,N,")},
+      {"a column that the command does not take",
+          "EMPLEADO,DOCTO_IDENT,APELLIDO,NOMBRE,F_NACE,SEXO\nE9,D9,A,N,,F\n", file("D9,A,N,")},
+  };
+  const auto refusesTheOneAndTakesTheOther = [&](const std::string& refusedFile,
+                                                 const std::string& takenFile) {
+    const Outcome refused = load(refusedFile);
     EXPECT_NE(refused.status, 0) << refused.output;
     EXPECT_THAT(employees(), testing::Each(testing::Not(testing::StartsWith("E9|"))));
-    const Outcome taken = load(file(each.taken));
+    const Outcome taken = load(takenFile);
     EXPECT_EQ(taken.status, 0) << taken.output;
     EXPECT_THAT(employees(), testing::Contains(testing::StartsWith("E9|")));
     const std::string removal = "DELETE FROM EMP";
@@ -102,6 +120,14 @@ TEST_F(DocumentedLoad, RefusesOnBothDatabasesWhatEitherWouldRefuseOrChange) {
     } else {
       shell("sqlite3 rrhh.db " + shellWord(removal));
     }
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.what);
+    refusesTheOneAndTakesTheOther(file(each.refused), file(each.taken));
+  }
+  for (const auto& each : files) {
+    SCOPED_TRACE(each.what);
+    refusesTheOneAndTakesTheOther(each.refused, each.taken);
   }
 }
 

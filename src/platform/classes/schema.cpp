@@ -16,14 +16,19 @@ std::string usableDates(const std::string& column) {
          sqlDate(*dayNumber(kLastDate)) + "'";
 }
 
-/// A text column has no length of its own, which would cut the blanks that run past it without a
-/// word: its check refuses them, as SQLite's does.
+bool isText(const Field& field) { return field.type() == Type::Code || field.type() == Type::Name; }
+
+/// A text column on PostgreSQL has no length of its own, which would cut the blanks that run past
+/// it without a word: this check refuses them, as SQLite's does.
+std::string postgresWidthCheck(const Field& field) {
+  return "CHECK (length(" + field.column() + ") <= " + std::to_string(field.width()) + ")";
+}
+
 std::string postgresTypeOf(const Field& field) {
   switch (field.type()) {
     case Type::Code:
     case Type::Name:
-      return "VARCHAR COLLATE \"C\" DEFAULT '' CHECK (length(" + field.column() +
-             ") <= " + std::to_string(field.width()) + ")";
+      return "VARCHAR COLLATE \"C\" DEFAULT '' " + postgresWidthCheck(field);
     case Type::Date:
       return "DATE CHECK (" + usableDates(field.column()) + ")";
     case Type::Serial:
@@ -160,6 +165,18 @@ std::string definitionOf(const Table& table, sql::Dialect dialect) {
     index("INDEX", order->name, termsOf(endingInTheUniqueKey(table, order->fields)));
   }
   return "CREATE TABLE " + name + " (\n  " + join(members, ",\n  ") + "\n);\n" + indexes;
+}
+
+std::string upgradeOf(const Table& table, sql::Dialect dialect) {
+  // The previous version gave a text on PostgreSQL a length of its own. SQLite's tables are alike.
+  std::vector<std::string> changes;
+  for (const Field* field : table.fields()) {
+    if (dialect != sql::Dialect::Postgres || !isText(*field)) continue;
+    changes.push_back("ALTER COLUMN " + field->column() + " TYPE VARCHAR COLLATE \"C\"");
+    changes.push_back("ADD " + postgresWidthCheck(*field));
+  }
+  if (changes.empty()) return {};
+  return "ALTER TABLE " + table.sqlName() + " " + join(changes, ", ") + ";\n";
 }
 
 }  // namespace tq
