@@ -123,16 +123,6 @@ class ProgrammeLists : public ListWindow {
 
 // The forms, and the rows that are kept in step with them.
 
-Response editProgramme(ProgrammeLists& window, Request request) {
-  const Response answer = window.call(TQCO4::FRMPCR, request);
-  if (answer == Response::Completed && request != Request::Delete) {
-    CUR.CURSO = PCR.CURSO;
-    generateTimetable();
-    O_CREAPCRR();
-  }
-  return answer;
-}
-
 Response editParticipant(ProgrammeLists& window, Request request) {
   const auto form = [&] { return window.call(TQCO4::FRMEHC, request); };
   return request == Request::Delete ? deleteEnrolment(window.mayWrite(), form) : form();
@@ -205,8 +195,8 @@ void TQCO4::BRWPCR() {
     formAdmitsUser = formAdmits(kProgrammeFormId, PCR);
   });
 
-  window.programmes.actions([&](Request request) { return editProgramme(window, request); }, ":3")
-      .tool(deleteWholeButton(window, formAdmitsUser));
+  // The form makes the programme's timetable and resources itself.
+  window.programmes.editedBy(FRMPCR, ":3").tool(deleteWholeButton(window, formAdmitsUser));
   window.resources.editedBy(FRMPCRR, "");
   window.timetable.actions(
       [&](Request request) {
