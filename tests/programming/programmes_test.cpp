@@ -143,6 +143,23 @@ TEST_F(Programmes, AProgrammeFormMakesItsTimetableAndResourcesWhoeverCallsIt) {
   }
 }
 
+// Given another course, the programme takes its rows along; the questions are about the rows that
+// it has, and what is made anew is made under its new course.
+TEST_F(Programmes, AProgrammeGivenAnotherCourseMakesItsRowsAnewUnderIt) {
+  openOnProgramme(TQCO4::FRMPCR, Request::Change);
+  user.enter("?PCR:CURSO", "O'BRIEN");
+  user.press("?OK");
+  for (const char* question : {"Existe Horarios", "Asistencia a Cursos - Regenera ?", "Recursos"})
+    EXPECT_THAT(user.answer(), HasSubstr(question));
+  EXPECT_FALSE(user.isOpen()) << user.front();
+  EXPECT_EQ(rowsOfProgramme("HCU", "CURSO, CNSHCU"),
+      (Lines{"O'BRIEN|00001", "O'BRIEN|00006", "O'BRIEN|00011"}));
+  EXPECT_EQ(rowsOfProgramme("EHCU", "CURSO, DOCTO_IDENT, CNSHCU, ASISTIO"),
+      (Lines{"O'BRIEN|11|00001|", "O'BRIEN|11|00006|", "O'BRIEN|11|00011|", "O'BRIEN|22|00001|",
+          "O'BRIEN|22|00006|", "O'BRIEN|22|00011|"}));
+  EXPECT_THAT(rowsOfProgramme("PCRR", "CURSO"), IsEmpty());
+}
+
 // The form asks about the rows that follow before it writes the programme. No to the timetable, or
 // to the attendance that follows it, keeps both; then the new dates must still hold every class
 // that is kept, or the save is refused and the form stays as typed.
