@@ -18,8 +18,10 @@ TQCO4_API void FRMPGC();     ///< One budget.
 TQCO4_API void FRMPGH();     ///< An application line of the budget in PGC.
 }  // namespace CO4
 
-/// Generates the timetable of the programme in PCR, whose course is in CUR. False if the user
-/// kept the old one, or nothing could be written.
+/// Generates the timetable of the programme in PCR, whose course is in CUR, and its participants'
+/// attendance with it, after asking about the rows that either replaces. False if the user kept
+/// the old ones, or nothing could be written. The programme forms do this themselves.
 TQCO4_API bool O_CREAHCU();
-/// Copies the resources of the course in CUR to its programme in PCR.
+/// Copies the resources of the course in CUR to its programme in PCR. The full programme form does
+/// this itself.
 TQCO4_API void O_CREAPCRR();

@@ -88,14 +88,6 @@ Browse& listResourcesOf(
 
 // The programmes of a course, and their timetables.
 
-/// A programme that has just been saved gets its timetable, and its participants' attendance
-/// follows.
-Response editProgramme(ListWindow& window, Request request) {
-  const Response response = window.call(CO4::FRMPCRCUR, request);
-  if (response == Response::Completed && request != Request::Delete) generateTimetable();
-  return response;
-}
-
 Browse& listProgrammesOf(Browse& courses, ListWindow& window) {
   return window.list("?LIST:2", PCR)
       .childOf(courses, {PCR.CURSO})
@@ -114,7 +106,8 @@ Browse& listProgrammesOf(Browse& courses, ListWindow& window) {
           column("Cns", PCR.CNSPCR, "@s20"),
       })
       .tab("Programación de Cursos", PCR.PCRLLAVE)
-      .actions([&window](Request request) { return editProgramme(window, request); }, ":2")
+      // The form makes the programme's timetable itself.
+      .editedBy(CO4::FRMPCRCUR, ":2")
       .status(kBrowsing);
 }
 

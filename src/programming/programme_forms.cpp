@@ -4,6 +4,8 @@
 #include "platform/runtime/text.h"
 #include "platform/tqcomun/tqcomun.h"
 #include "programming/programme_form.h"
+#include "programming/resource_copies.h"
+#include "skeleton/attendance.h"
 #include "skeleton/form.h"
 #include "skeleton/made_up_number.h"
 #include "skeleton/persons.h"
@@ -56,11 +58,13 @@ class ProgrammeForm : public FullForm {
     Picture amounts;
     Controls followUp;
     Controls belowRemarks = {};
+    bool copiesResources = false;  ///< From its course, once the timetable is made.
   };
 
   ProgrammeForm(const std::string& id, const Parts& parts)
-      : FullForm(PCR,
-            {.id = id, .caption = "Registro de Programación de Cursos", .help = "Co4:FrmPCR"}) {
+      : FullForm(
+            PCR, {.id = id, .caption = "Registro de Programación de Cursos", .help = "Co4:FrmPCR"}),
+        copiesResources_(parts.copiesResources) {
     okButton.text("&Aceptar");
     tab("General", {
                        display("Programacion :", PCR.CNSPCR, "@s20"),
@@ -72,6 +76,9 @@ class ProgrammeForm : public FullForm {
 
     onInsert(primeNewProgramme);
     beforeSave([this] { return !datesChanged() || datesAreInOrder(); });
+    // Whoever calls the form, a saved programme gets the rows that follow from it.
+    ask([this] { return askAboutWhatFollows(); });
+    withTheWrite([this] { writeWhatFollows(); });
     calendar(PCR.FECHAINI, "?Button6");
     calendar(PCR.FECHAFINAL, "?Button7");
     lookup(PCR.INSTITUCION, "?CallLookup:2", ITT.ITTLLAVE, CO4::BRWITT)
@@ -86,6 +93,28 @@ class ProgrammeForm : public FullForm {
 
  private:
   bool datesChanged() const { return changedHere(PCR.FECHAINI) || changedHere(PCR.FECHAFINAL); }
+
+  /// The questions are about the rows as they are stored, under the course with which the
+  /// programme was read; what is written follows the programme as it is saved. No to the timetable
+  /// keeps it, and then the dates must still hold every class: the save looks at them.
+  bool askAboutWhatFollows() {
+    const KeptRecord typed(PCR);
+    const KeptRecord course(CUR);
+    if (request() == Request::Change) PCR.CURSO = textOf(PCR.project(received(), {&PCR.CURSO})[0]);
+    CUR.CURSO = PCR.CURSO;
+    makesTimetable_ = timetable_.ask();
+    resources_ = copiesResources_ ? courseResourceCopies().ask() : GeneratedRows::Consent::Withheld;
+    return true;
+  }
+
+  void writeWhatFollows() const {
+    if (request() == Request::Delete) return;
+    const KeptRecord course(CUR);
+    CUR.CURSO = PCR.CURSO;
+    if (makesTimetable_) timetable_.write();
+    if (resources_ != GeneratedRows::Consent::Withheld)
+      courseResourceCopies().replace(resources_, copyMissingResources);
+  }
 
   /// A first day moved past the last one is caught at OK.
   bool datesAreInOrder() {
@@ -152,6 +181,10 @@ class ProgrammeForm : public FullForm {
   }
 
   Text teacher_{"LOC:NOMBREPROFESOR", 30};
+  bool copiesResources_;
+  TimetableGeneration timetable_;
+  bool makesTimetable_ = false;
+  GeneratedRows::Consent resources_ = GeneratedRows::Consent::Withheld;
 };
 
 Control evaluatesCompetencies(std::string text) {
@@ -186,10 +219,13 @@ void TQCO4::FRMPCR() {
                       lookupButton("?CallLookup:7")}),
                   dropList("Estado :", PCR.ESTADO, "Cerrado|Abierto").otherwise(1),
               },
-          .belowRemarks = {
-              entry("Programa :", PCR.PROGRAMA, "@s20").tip("Programa").readOnly(),
-              dropList("Tipo de Programa", PCR.TPPROGRAMA, "Formacion|#F|Entrenamiento|#E|Otro|#O"),
-          }});
+          .belowRemarks =
+              {
+                  entry("Programa :", PCR.PROGRAMA, "@s20").tip("Programa").readOnly(),
+                  dropList(
+                      "Tipo de Programa", PCR.TPPROGRAMA, "Formacion|#F|Entrenamiento|#E|Otro|#O"),
+              },
+          .copiesResources = true});
   form.lookup(PCR.CURSO, "?CallLookup:5", CUR.CURLLAVE, BRWCURSP);
   classify(form, PCR.DIRIGIDAA, "?CallLookup:6", "Tabla de a quien se dirigue un Curso");
   classify(form, PCR.METODOSGTO, "?CallLookup:7", "Tabla de seguimientos de Cursos");

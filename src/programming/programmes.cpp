@@ -120,18 +120,6 @@ class ProgrammeLists : public ListWindow {
   Text name_{"LOC:NOMBRE", 30};
 };
 
-// The forms, and the rows that are kept in step with them.
-
-Response editProgramme(ProgrammeLists& window, Request request) {
-  const Response answer = window.call(TQCO4::FRMPCR, request);
-  if (answer == Response::Completed && request != Request::Delete) {
-    CUR.CURSO = PCR.CURSO;
-    generateTimetable();
-    O_CREAPCRR();
-  }
-  return answer;
-}
-
 // Deleting a programme with all its rows.
 
 bool programmeIsOpen() { return PCR.ESTADO == "A"; }
@@ -182,8 +170,8 @@ void TQCO4::BRWPCR() {
   bool formAdmitsUser = false;
   window.onOpen([&] { formAdmitsUser = formAdmits(kProgrammeFormId, PCR); });
 
-  window.programmes.actions([&](Request request) { return editProgramme(window, request); }, ":3")
-      .tool(deleteWholeButton(window, formAdmitsUser));
+  // The form makes the programme's timetable and resources itself.
+  window.programmes.editedBy(FRMPCR, ":3").tool(deleteWholeButton(window, formAdmitsUser));
   window.resources.editedBy(FRMPCRR, "");
   window.timetable.actions(
       [&](Request request) {

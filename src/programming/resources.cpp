@@ -1,5 +1,6 @@
 // A programme's resources: its own copy of its course's, which the user may adjust.
 
+#include "programming/resource_copies.h"
 #include "skeleton/form.h"
 #include "skeleton/programme_rows.h"
 #include "skeleton/set_work.h"
@@ -13,7 +14,9 @@ namespace {
 constexpr const char* kTypedByHand = "1";
 constexpr const char* kGenerated = " ";
 
-void copyMissingResources() {
+}  // namespace
+
+void tq::copyMissingResources() {
   CURR.passThrough(
       selectWhere(CURR, " CURR.CURSO = " + FNSQLFMT(PCR.CURSO)) + " ORDER BY CURR.RECURSO");
   while (CURR.next()) {
@@ -28,10 +31,8 @@ void copyMissingResources() {
   }
 }
 
-}  // namespace
-
-void O_CREAPCRR() {
-  const GeneratedRows copies{.table = PCRR,
+GeneratedRows tq::courseResourceCopies() {
+  return {.table = PCRR,
       .condition = " PCRR.INDMANUAL <> " + FNSQLFMT(kTypedByHand) + " AND " + ofProgramme(PCRR),
       .question = "Existe Recursos para esta Programacion - Regenera ?",
       .caption = "Generacion de Recursos",
@@ -39,8 +40,9 @@ void O_CREAPCRR() {
       // The copies take their course from CUR, as the timetable's classes do.
       .owner = &PCR.PCRLLAVE,
       .ownerKey = {CUR.CURSO.value(), PCR.CNSPCR.value()}};
-  copies.regenerate(copyMissingResources);
 }
+
+void O_CREAPCRR() { courseResourceCopies().regenerate(copyMissingResources); }
 
 void TQCO4::FRMPCRR() {
   LightForm form(PCRR, {.id = "Tqco4:FrmPCRR",

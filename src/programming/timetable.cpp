@@ -4,6 +4,7 @@
 
 #include "platform/runtime/message.h"
 #include "platform/runtime/text.h"
+#include "skeleton/attendance.h"
 #include "skeleton/form.h"
 #include "skeleton/programme_rows.h"
 #include "skeleton/set_work.h"
@@ -49,10 +50,7 @@ bool endIsNotBeforeStart() {
 
 }  // namespace
 
-bool O_CREAHCU() {
-  const std::function<void()> regeneration = timetableRegeneration();
-  return regeneration && allOrStop(regeneration);
-}
+bool O_CREAHCU() { return generateTimetable(); }
 
 void CO4::FRMHCU() {
   FullForm form(HCU, {.id = "Co4:FrmHCU", .caption = "Registro horario curso", .mnemonics = true});

@@ -89,6 +89,15 @@ std::function<void()> regeneration(
   return rows.regeneration([programme, whose] { addUnmarkedRows(programme, whose); });
 }
 
+/// Everybody's in the programme in PCR, which they hang from.
+GeneratedRows everybodysAttendance() {
+  const Programme programme = programmeInPcr();
+  GeneratedRows rows = attendanceIn(programme, std::nullopt, "Regenera");
+  rows.owner = &PCR.PCRLLAVE;
+  rows.ownerKey = {programme.course, programme.number};
+  return rows;
+}
+
 /// The participants' rows of the class in HCU, made unmarked. A row that a former class of the
 /// same number left behind, its marks kept when it was deleted, gives way to the new one.
 void giveEveryParticipantARow() {
@@ -227,8 +236,8 @@ Response editClass(Request request, bool mayWrite, const std::function<Response(
 std::function<void()> attendanceRegeneration(Attendees whose) {
   const Programme programme = programmeInPcr();
   if (whose == Attendees::Everybody) {
-    return regeneration(
-        programme, std::nullopt, PCR.PCRLLAVE, {programme.course, programme.number});
+    return everybodysAttendance().regeneration(
+        [programme] { addUnmarkedRows(programme, std::nullopt); });
   }
   // Another workstation may have deleted the participant, or moved it to another programme,
   // since the caller read it.
@@ -237,18 +246,32 @@ std::function<void()> attendanceRegeneration(Attendees whose) {
       programme, person, EHC.EHCLLAVE, {programme.course, programme.number, person});
 }
 
-void generateTimetable() {
-  const std::function<void()> timetable = timetableRegeneration();
-  if (!timetable) return;
+bool TimetableGeneration::ask() {
+  if (!datesGiveATimetable()) return false;
+  const GeneratedRows classes = timetableOfProgramme();
+  classes_ = classes.ask();
+  if (classes_ == GeneratedRows::Consent::Withheld) return false;
+  // Attendance left on classes that are gone could never be marked, nor a new class: keeping the
+  // one keeps the other.
+  GeneratedRows attendance = everybodysAttendance();
+  attendance.declined = classes.declined;
+  attendance_ = attendance.ask();
+  return attendance_ != GeneratedRows::Consent::Withheld;
+}
+
+void TimetableGeneration::write() const {
   const KeptRecord participant(EHC);
-  bool participants = false;
-  orStop([&] { participants = EHC.passThroughFirst(selectWhere(EHC, ofProgramme(EHC))); });
-  const std::function<void()> attendance =
-      participants ? attendanceRegeneration(Attendees::Everybody) : nullptr;
-  allOrStop([&] {
-    timetable();
-    if (attendance) attendance();
-  });
+  timetableOfProgramme().replace(classes_, addDailyClasses);
+  const Programme programme = programmeInPcr();
+  everybodysAttendance().replace(
+      attendance_, [programme] { addUnmarkedRows(programme, std::nullopt); });
+}
+
+bool generateTimetable() {
+  // The dates of a programme that is not there are nobody's concern.
+  if (!timetableOfProgramme().ownerExists()) return false;
+  TimetableGeneration generation;
+  return generation.ask() && allOrStop([&] { generation.write(); });
 }
 
 }  // namespace tq

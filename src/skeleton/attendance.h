@@ -40,9 +40,25 @@ Response editClass(Request request, bool mayWrite, const std::function<Response(
 /// programme) is not there.
 std::function<void()> attendanceRegeneration(Attendees whose);
 
-/// Generates the timetable of the programme in PCR, whose course is in CUR. Where it is made anew
-/// and the programme has participants, their attendance follows it, after its own question: both
-/// questions first, then both writes in one transaction.
-void generateTimetable();
+/// Making the timetable of the programme in PCR, whose course is in CUR, anew: a class on every
+/// day, and the attendance, unmarked, that its participants then have. A timetable and its
+/// attendance are replaced together or not at all.
+class TimetableGeneration {
+ public:
+  /// Asks, about the rows as they are stored now, before either is replaced: No to either keeps
+  /// both, and answers false. So does a programme whose dates give no timetable.
+  bool ask();
+  /// Writes both, in the caller's transaction, for the programme as it then is in PCR and CUR.
+  /// It asks nothing.
+  void write() const;
+
+ private:
+  GeneratedRows::Consent classes_ = GeneratedRows::Consent::NotNeeded;
+  GeneratedRows::Consent attendance_ = GeneratedRows::Consent::NotNeeded;
+};
+
+/// Asks, then makes the timetable and its attendance anew in one transaction. False if nothing was
+/// written.
+bool generateTimetable();
 
 }  // namespace tq

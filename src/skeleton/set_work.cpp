@@ -85,12 +85,14 @@ std::function<void()> GeneratedRows::regeneration(const std::function<void()>& a
   if (!ownerExists()) return {};
   const Consent consent = ask();
   if (consent == Consent::Withheld) return {};
-  return [rows = *this, consent, add] {
-    // Rows that another workstation has made meanwhile were not asked about, so they stay.
-    if (consent == Consent::Given) deleteWhere(rows.table, rows.condition);
-    // Nor is anything made for an owner that another workstation has deleted since.
-    if (rows.ownerIsThere()) add();
-  };
+  return [rows = *this, consent, add] { rows.replace(consent, add); };
+}
+
+void GeneratedRows::replace(Consent consent, const std::function<void()>& add) const {
+  // Rows that another workstation has made meanwhile were not asked about, so they stay.
+  if (consent == Consent::Given) deleteWhere(table, condition);
+  // Nor is anything made for an owner that another workstation has deleted since.
+  if (ownerIsThere()) add();
 }
 
 }  // namespace tq

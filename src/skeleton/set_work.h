@@ -53,6 +53,8 @@ struct GeneratedRows {
   /// can go in one transaction with other writes. Empty if the user keeps the rows, or if their
   /// owner is not there.
   std::function<void()> regeneration(const std::function<void()>& add) const;
+  /// What that write does, with what ask() answered before it, in the caller's transaction.
+  void replace(Consent consent, const std::function<void()>& add) const;
 
   Table& table;
   std::string condition;

@@ -11,14 +11,16 @@ constexpr int kMostDays = 20'000;
 
 constexpr TimeOfDay kClassStart = timeOfDay(8, 0);
 
-bool refuseUnusableDates() {
+}  // namespace
+
+bool datesGiveATimetable() {
   const char* fault = PCR.FECHAINI.blank()            ? "no tiene fecha inicial"
                       : daysOfProgramme() > kMostDays ? "dura más de 20.000 días"
                                                       : nullptr;
-  if (fault == nullptr) return false;
+  if (fault == nullptr) return true;
   message(std::string("No se generaron los horarios: la programación ") + fault + ".",
       "Proceso no Continuado", Icon::Information);
-  return true;
+  return false;
 }
 
 /// Every calendar day has its class, week-ends included.
@@ -31,8 +33,6 @@ void addDailyClasses() {
   HCU.add(classes);
 }
 
-}  // namespace
-
 void primeClass(std::string_view course, std::int64_t number, Day day) {
   HCU.clear();
   HCU.CURSO = course;
@@ -43,8 +43,8 @@ void primeClass(std::string_view course, std::int64_t number, Day day) {
   HCU.HORAFIN.set(kClassStart + std::int64_t{PCR.HORSDIA} * kHour);
 }
 
-std::function<void()> timetableRegeneration() {
-  const GeneratedRows timetable{.table = HCU,
+GeneratedRows timetableOfProgramme() {
+  return {.table = HCU,
       .condition = ofProgramme(HCU, CUR.CURSO),
       .order = kInDayOrder,
       .question = "Existe Horarios de Curso - Regenera ?",
@@ -52,9 +52,6 @@ std::function<void()> timetableRegeneration() {
       .declined = "Horarios de Curso NO Regenerados",
       .owner = &PCR.PCRLLAVE,
       .ownerKey = {CUR.CURSO.value(), PCR.CNSPCR.value()}};
-  // The dates of a programme that is not there are nobody's concern.
-  if (!timetable.ownerExists() || refuseUnusableDates()) return {};
-  return timetable.regeneration(addDailyClasses);
 }
 
 }  // namespace tq

@@ -1,10 +1,10 @@
 // A programme's daily timetable, which its generator makes and its class form goes on from.
 #pragma once
 
-#include <functional>
 #include <string_view>
 
 #include "platform/runtime/date.h"
+#include "skeleton/set_work.h"
 
 namespace tq {
 
@@ -17,9 +17,13 @@ constexpr const char* kInDayOrder = " ORDER BY HCU.FECHAINI";
 /// Fills the buffer with a class of the programme in PCR.
 void primeClass(std::string_view course, std::int64_t number, Day day);
 
-/// Asks before it replaces the timetable of the programme in PCR, whose course is in CUR, and
-/// answers what makes it anew: a class on every day. Empty if the user keeps the old one, or if
-/// the programme's dates cannot give one.
-std::function<void()> timetableRegeneration();
+/// The classes of the programme in PCR, whose course is in CUR, as its generator replaces them.
+GeneratedRows timetableOfProgramme();
+
+/// Whether the dates of the programme in PCR can give it a timetable. If not, the user is told why.
+bool datesGiveATimetable();
+
+/// A class on every day of the programme in PCR, for the course in CUR.
+void addDailyClasses();
 
 }  // namespace tq

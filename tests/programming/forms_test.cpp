@@ -82,6 +82,9 @@ TEST_F(ProgrammeForms, BothShowTheirOwnCourseAndTeacherAndRefuseAnEarlyEnd) {
     user.enter("?PCR:FECHAFINAL", "");
     user.enter("?PCR:FECHAFINAL", "01.03.2024");
     user.press("?OK");
+    while (user.isOpen() && user.window().isMessage) {
+      EXPECT_THAT(user.answer(), HasSubstr("- Regenera ?"));
+    }
     EXPECT_EQ(rowsOfProgramme("PCR", "FECHAFINAL, PROFESOR, ESTADO, DIRIGIDAA"),
         Lines{"20240301|P2|c|YA-NO"});
   }

@@ -15,6 +15,7 @@ TEST_F(Generators, TheTimetableGetsEveryDayOnceTheUserAgrees) {
 
   openOnProgramme(O_CREAHCU);
   user.answer();
+  EXPECT_THAT(user.answer(), HasSubstr("Asistencia a Cursos - Regenera ?"));
   EXPECT_EQ(query("SELECT CNSPCR, CNSHCU, FECHAINI, HORAINI, HORAFIN FROM HCU ORDER BY 1, 2"),
       (Lines{"1|00001|20240301|2880001|3960001", "1|00006|20240302|2880001|3960001",
           "1|00011|20240303|2880001|3960001", "2|00001|20240401|2880001|3240001"}));
@@ -22,8 +23,40 @@ TEST_F(Generators, TheTimetableGetsEveryDayOnceTheUserAgrees) {
   setProgramme("FECHAFINAL = '20240229'");
   openOnProgramme(O_CREAHCU);
   user.answer();
+  user.answer();
   EXPECT_FALSE(user.isOpen());
   EXPECT_THAT(rowsOfProgramme("HCU", "CNSHCU"), IsEmpty());
+  EXPECT_THAT(rowsOfProgramme("EHCU", "CNSHCU"), IsEmpty());
+}
+
+// Called alone, the generator asks about the attendance too, before it writes anything: a timetable
+// and its attendance are replaced together or not at all.
+TEST_F(Generators, TheTimetableAndItsAttendanceAreReplacedTogetherOrNotAtAll) {
+  const auto classesAndMarks = [] {
+    Lines rows = rowsOfProgramme("HCU", "CNSHCU, FECHAINI");
+    const Lines marks = rowsOfProgramme("EHCU", "DOCTO_IDENT, CNSHCU, FECHAINI, ASISTIO");
+    rows.insert(rows.end(), marks.begin(), marks.end());
+    return rows;
+  };
+  setProgramme("FECHAINI = '20240308', FECHAFINAL = '20240310'");
+  const Lines before = classesAndMarks();
+  openOnProgramme(O_CREAHCU);
+  EXPECT_THAT(user.answer(), HasSubstr("Existe Horarios de Curso - Regenera ?"));
+  EXPECT_EQ(user.front(),
+      "Genercion Control de Asistencia: Existe Control de Asistencia a Cursos - Regenera ?");
+  EXPECT_EQ(classesAndMarks(), before);
+  user.answer("?No");
+  EXPECT_EQ(user.answer(), "Proceso no Continuado: Horarios de Curso NO Regenerados");
+  EXPECT_FALSE(user.isOpen());
+  EXPECT_EQ(classesAndMarks(), before);
+
+  openOnProgramme(O_CREAHCU);
+  user.answer();
+  user.answer();
+  EXPECT_EQ(
+      classesAndMarks(), (Lines{"00001|20240308", "00006|20240309", "00011|20240310",
+                             "11|00001|20240308|", "11|00006|20240309|", "11|00011|20240310|",
+                             "22|00001|20240308|", "22|00006|20240309|", "22|00011|20240310|"}));
 }
 
 TEST_F(Generators, TheTimetableNeedsAFirstDayAndNumbersThatFit) {
@@ -39,6 +72,7 @@ TEST_F(Generators, TheTimetableNeedsAFirstDayAndNumbersThatFit) {
 
   setProgramme("FECHAFINAL = '20541003'");
   openOnProgramme(O_CREAHCU);
+  user.answer();
   user.answer();
   EXPECT_EQ(
       query("SELECT count(*), max(CNSHCU) FROM HCU WHERE CNSPCR = '1'"), Lines{"20000|99996"});
@@ -115,21 +149,22 @@ TEST_F(Generators, AFailureIsReportedAndLeavesTheOldRows) {
   const struct {
     Procedure generator;
     const char* failing;
-    bool asks;
+    int questions;  ///< Answered before the failure.
     const char* label;
   } cases[] = {
-      {O_CREAHCU, "SELECT * FROM HCU", false, " HCU "},
-      {O_CREAHCU, "INSERT INTO HCU", true, " HCU "},
-      {O_CREAPCRR, "SELECT * FROM PCRR", false, " PCRR "},
-      {O_CREAPCRR, "SELECT * FROM CURR", true, " CURR "},
-      {O_CREAPCRR, "INSERT INTO PCRR", true, " PCRR "},
+      {O_CREAHCU, "SELECT * FROM HCU", 0, " HCU "},
+      {O_CREAHCU, "INSERT INTO HCU", 2, " HCU "},
+      {O_CREAHCU, "INSERT INTO EHCU", 2, " EHCU "},
+      {O_CREAPCRR, "SELECT * FROM PCRR", 0, " PCRR "},
+      {O_CREAPCRR, "SELECT * FROM CURR", 1, " CURR "},
+      {O_CREAPCRR, "INSERT INTO PCRR", 1, " PCRR "},
   };
   const Lines before = everything();
   for (const auto& each : cases) {
     SCOPED_TRACE(each.failing);
     const Faults faults(database.location(), each.failing);
     openOnProgramme(each.generator);
-    if (each.asks) user.answer();
+    for (int question = 0; question < each.questions; ++question) user.answer();
     EXPECT_THAT(user.answer("?GoOn"), HasSubstr(each.label));
     ASSERT_FALSE(user.isOpen());
   }

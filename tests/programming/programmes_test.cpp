@@ -95,6 +95,141 @@ TEST_F(Programmes, ASavedProgrammeGetsItsTimetableAndResources) {
   EXPECT_EQ(user.column(kProgrammes), (Lines{"HOJAS", "HOJAS"}));
 }
 
+// A host that calls a programme form gets the rows that its window gives: the timetable, and from
+// the full form the course's resources. A window that calls the form adds nothing of its own.
+TEST_F(Programmes, AProgrammeFormMakesItsTimetableAndResourcesWhoeverCallsIt) {
+  const struct {
+    const char* caller;
+    Procedure open;
+    Request request;
+    std::function<void()> fill;
+    const char* resources;
+  } cases[] = {
+      {"programme window", TQCO4::BRWPCR, Request::None,
+          [&] {
+            user.press("?Insert:3");
+            user.enter("?PCR:CURSO", "HOJAS");
+          },
+          "2"},
+      {"full form",
+          [] {
+            CUR.clear();
+            PCR.clear();
+            TQCO4::FRMPCR();
+          },
+          Request::Insert, [&] { user.enter("?PCR:CURSO", "HOJAS"); }, "2"},
+      {"course window", CO4::BRWCUR, Request::None, [&] { user.press("?Insert:2"); }, "0"},
+      {"course list's form",
+          [] {
+            CUR.CURLLAVE.read("HOJAS");
+            PCR.clear();
+            PCR.CURSO = "HOJAS";
+            CO4::FRMPCRCUR();
+          },
+          Request::Insert, [] {}, "0"},
+  };
+  const std::string ofTheNewOne = " WHERE CNSPCR NOT IN ('1', '2')";
+  for (const auto& [caller, open, request, fill, resources] : cases) {
+    SCOPED_TRACE(caller);
+    refill();
+    user.quit();
+    user.open(open, request);
+    fill();
+    user.press("?OK");
+    EXPECT_FALSE(user.isOpen() && user.window().isMessage) << user.front();
+    EXPECT_EQ(query("SELECT count(*) FROM PCR" + ofTheNewOne), Lines{"1"});
+    EXPECT_EQ(query("SELECT count(*) FROM HCU" + ofTheNewOne), Lines{"30"});
+    EXPECT_EQ(query("SELECT count(*) FROM PCRR" + ofTheNewOne), Lines{resources});
+  }
+}
+
+// Given another course, the programme takes its rows along; the questions are about the rows that
+// it has, and what is made anew is made under its new course.
+TEST_F(Programmes, AProgrammeGivenAnotherCourseMakesItsRowsAnewUnderIt) {
+  openOnProgramme(TQCO4::FRMPCR, Request::Change);
+  user.enter("?PCR:CURSO", "O'BRIEN");
+  user.press("?OK");
+  for (const char* question : {"Existe Horarios", "Asistencia a Cursos - Regenera ?", "Recursos"})
+    EXPECT_THAT(user.answer(), HasSubstr(question));
+  EXPECT_FALSE(user.isOpen()) << user.front();
+  EXPECT_EQ(rowsOfProgramme("HCU", "CURSO, CNSHCU"),
+      (Lines{"O'BRIEN|00001", "O'BRIEN|00006", "O'BRIEN|00011"}));
+  EXPECT_EQ(rowsOfProgramme("EHCU", "CURSO, DOCTO_IDENT, CNSHCU, ASISTIO"),
+      (Lines{"O'BRIEN|11|00001|", "O'BRIEN|11|00006|", "O'BRIEN|11|00011|", "O'BRIEN|22|00001|",
+          "O'BRIEN|22|00006|", "O'BRIEN|22|00011|"}));
+  EXPECT_THAT(rowsOfProgramme("PCRR", "CURSO"), IsEmpty());
+}
+
+// The form asks about the rows that follow before it writes the programme. No to the timetable, or
+// to the attendance that follows it, keeps both; then the new dates must still hold every class
+// that is kept, or the save is refused and the form stays as typed.
+TEST_F(Programmes, NewDatesMustHoldTheClassesThatAreKept) {
+  const struct {
+    const char* caller;
+    std::function<void()> open;
+    bool copiesResources;
+  } callers[] = {
+      {"programme window",
+          [&] {
+            user.open(TQCO4::BRWPCR);
+            user.press("?Change:3");
+          },
+          true},
+      {"course window",
+          [&] {
+            user.open(CO4::BRWCUR);
+            user.press("?Change:2");
+          },
+          false},
+      {"full form", [&] { openOnProgramme(TQCO4::FRMPCR, Request::Change); }, true},
+      {"course list's form", [&] { openOnProgramme(CO4::FRMPCRCUR, Request::Change); }, false},
+  };
+  const struct {
+    const char* first;
+    const char* last;
+    std::vector<std::string> answers;  ///< To the timetable's question, then the attendance's.
+    const char* refusal;               ///< Or none: saved with the classes as they were.
+  } cases[] = {
+      {"09.03.2024", "10.03.2024", {"?No"}, "Fecha No esta en Rango: horarios «HOJAS, 1, 00003»"},
+      {"", "01.03.2024", {"?No"}, "Fecha No esta en Rango: horarios «HOJAS, 1, 00003»"},
+      {"08.03.2024", "10.03.2024", {"?OK", "?No"}, "Fecha No esta en Rango"},
+      {"", "04.03.2024", {"?No"}, nullptr},
+      {"", "04.03.2024", {"?OK", "?No"}, nullptr},
+  };
+  for (const auto& [caller, open, copiesResources] : callers) {
+    for (const auto& [first, last, answers, refusal] : cases) {
+      SCOPED_TRACE(std::string(caller) + ", " + first + "-" + last + ", " + answers.back());
+      refill();
+      user.quit();
+      const Lines before = everything();
+      open();
+      user.enter("?PCR:FECHAFINAL", last);
+      if (*first != '\0') user.enter("?PCR:FECHAINI", first);
+      user.press("?OK");
+      for (const std::string& answer : answers) {
+        EXPECT_THAT(user.answer(answer), HasSubstr("- Regenera ?"));
+        EXPECT_EQ(everything(), before);
+      }
+      EXPECT_EQ(user.answer(), "Proceso no Continuado: Horarios de Curso NO Regenerados");
+      if (copiesResources) {
+        EXPECT_THAT(user.answer("?No"), HasSubstr("Existe Recursos"));
+        user.answer();
+      }
+      if (refusal == nullptr) {
+        EXPECT_FALSE(user.isOpen() && user.window().isMessage) << user.front();
+        EXPECT_EQ(rowsOfProgramme("PCR", "FECHAINI, FECHAFINAL"), Lines{"20240301|20240304"});
+        setProgramme("FECHAFINAL = '20240303'");
+        EXPECT_EQ(everything(), before);
+        continue;
+      }
+      EXPECT_THAT(user.answer(), HasSubstr(refusal));
+      EXPECT_THAT(user.front(), HasSubstr("FrmPCR"));
+      EXPECT_EQ(user.value("?PCR:FECHAFINAL"), last);
+      EXPECT_EQ(everything(), before);
+    }
+  }
+}
+
 /// The timetable list of each window that edits classes, and the suffix of its buttons.
 struct ClassWindow {
   const char* name;
@@ -301,21 +436,16 @@ TEST_F(Programmes, AttendanceFollowsARegeneratedTimetable) {
   }
 }
 
-// Classes and their attendance are made anew together, once both questions are answered.
+// The programme, its classes and their attendance are written together, once every question is
+// answered, or not at all.
 TEST_F(Programmes, ARegeneratedTimetableAndItsAttendanceAreWrittenTogetherOrNotAtAll) {
-  const auto classesAndMarks = [] {
-    Lines rows = rowsOfProgramme("HCU", "CNSHCU, FECHAINI");
-    const Lines marks = rowsOfProgramme("EHCU", "DOCTO_IDENT, CNSHCU, FECHAINI, ASISTIO");
-    rows.insert(rows.end(), marks.begin(), marks.end());
-    return rows;
-  };
   const struct {
     Procedure window;
     const char* change;
-  } cases[] = {{TQCO4::BRWPCR, "?Change:3"}, {CO4::BRWCUR, "?Change:2"}};
-  const Lines before = classesAndMarks();
-  for (const auto& [window, change] : cases) {
-    setProgramme("FECHAINI = '20240301', FECHAFINAL = '20240303'");
+    bool copiesResources;
+  } cases[] = {{TQCO4::BRWPCR, "?Change:3", true}, {CO4::BRWCUR, "?Change:2", false}};
+  const Lines before = everything();
+  for (const auto& [window, change, copiesResources] : cases) {
     user.quit();
     user.open(window);
     user.press(change);
@@ -324,13 +454,17 @@ TEST_F(Programmes, ARegeneratedTimetableAndItsAttendanceAreWrittenTogetherOrNotA
     user.press("?OK");
     EXPECT_THAT(user.answer(), HasSubstr("Existe Horarios"));
     EXPECT_THAT(user.front(), HasSubstr("Asistencia a Cursos - Regenera ?"));
-    EXPECT_EQ(classesAndMarks(), before);
+    EXPECT_EQ(everything(), before);
     {
       const Faults faults(database.location(), "DELETE FROM EHCU");
       user.answer();
-      EXPECT_THAT(user.answer("?GoOn"), HasSubstr(" EHCU "));
+      if (copiesResources) {
+        EXPECT_THAT(user.answer(), HasSubstr("Existe Recursos"));
+      }
+      EXPECT_THAT(user.answer(), HasSubstr("No se guardó el registro"));
     }
-    EXPECT_EQ(classesAndMarks(), before);
+    EXPECT_THAT(user.front(), HasSubstr("FrmPCR"));
+    EXPECT_EQ(everything(), before);
   }
 }
 

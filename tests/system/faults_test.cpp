@@ -132,7 +132,7 @@ TEST_F(Crash, DuringALargeRegenerationLeavesTheOldRowsOrTheNew) {
     const std::string state = query(counts).front();
     if (states.empty() || states.back() != state) states.push_back(state);
   }
-  EXPECT_EQ(states, (Lines{"2|1|1", "1000|1|1", "1000|2|1", "1000|2|2000"}));
+  EXPECT_EQ(states, (Lines{"2|1|1", "1000|1|2000", "1000|2|2000"}));
 }
 
 TEST_F(Crash, OfTheServerUnderAnOpenFormCostsNoTypedWork) {

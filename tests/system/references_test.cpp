@@ -595,7 +595,8 @@ TEST_F(References, ACodeLeftByACancelledListIsTakenBeforeWhatFollowsIsTyped) {
 }
 
 // A course typed away and back keeps the enrolment in its programme, with its competency, marks
-// and grade, and asks nothing; a beneficiary's document, its family; an institution, the city.
+// and grade, and asks nothing; a beneficiary's document, its family; an institution, the city (the
+// programme form asks only whether to make its timetable and resources anew).
 TEST_F(References, ACodeTypedBackGivesBackWhatFollowedFromIt) {
   execute(
       "UPDATE EHC SET HABILIDAD = 'N', CALIFICACION = 95; UPDATE PCR SET INSTITUCION = 'I';"
@@ -664,6 +665,10 @@ TEST_F(References, ACodeTypedBackGivesBackWhatFollowedFromIt) {
     each.typeAway(user);
     user.enter(each.entry, each.typedBack);
     user.press("?OK");
+    while (user.isOpen() && user.window().isMessage) {
+      EXPECT_THAT(user.front(), HasSubstr("Regenera"));
+      user.answer(user.front().ends_with('?') ? "?No" : "?OK");
+    }
     EXPECT_FALSE(user.isOpen()) << user.front();
     user.quit();
     EXPECT_EQ(query(each.stored), each.rows);

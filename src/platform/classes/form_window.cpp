@@ -227,6 +227,8 @@ std::optional<FormWindow::Refusal> FormWindow::writeInTransaction() {
   request() == Request::Insert ? table_.insert() : table_.update(received_);
   written();
   for (const auto& step : withTheWrite_) step();
+  // What follows the row, as it now is, must agree with it.
+  if (request() == Request::Change) requireChildren(table_, received_);
   transaction.commit();
   return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #include "platform/classes/relations.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/runtime/text.h"
 #include "platform/sql/database.h"
@@ -115,6 +116,28 @@ void requireParents(const Table& table, const Record* asRead) {
     if (setBy(table, relation->fields, asRead) || setBy(table, relation->terms.fields, asRead)) {
       requireParent(*relation);
     }
+  }
+}
+
+void requireChildren(const Table& table, const Record& asRead) {
+  for (const Relation* relation : table.children()) {
+    const Relation::Terms& terms = relation->terms;
+    if (!terms.refusal || terms.ofParent.empty() || !setBy(table, terms.ofParent, &asRead)) {
+      continue;
+    }
+    Table& child = relation->child;
+    const Fields& childKey = child.uniqueKey().components();
+    const KeptRecord kept(child);
+    std::optional<std::string> refusal;
+    sql::Statement rows(child.select());
+    where(rows, relation->fields, valuesOf(relation->key.components()));
+    rows.run([&](const sql::Row& row) {
+      if (refusal) return;
+      child.restore(child.recordOf(row));
+      const std::string why = terms.refusal();
+      if (!why.empty()) refusal = why + ": " + named(child, valuesOf(childKey));
+    });
+    if (refusal) throw sql::Error(sql::Fault::Disagrees, *refusal);
   }
 }
 

@@ -30,4 +30,10 @@ void requireParent(const Relation& relation);
 /// is not its to judge.
 void requireParents(const Table& table, const Record* asRead = nullptr);
 
+/// The reverse: the row in `table`'s buffer, changed from `asRead`, still agrees with every row
+/// that hangs from it by a relation whose terms ask it of the fields that the change sets. Throws
+/// Fault::Disagrees, naming the first child by its key, otherwise. Run it once every row that the
+/// save replaces has been replaced.
+void requireChildren(const Table& table, const Record& asRead);
+
 }  // namespace tq

@@ -77,10 +77,12 @@ struct Relation {
 
   /// What the parent's row asks of the child's. `refusal`, if any, runs with both rows in their
   /// buffers and says why they disagree, or nothing. A save that sets one of `fields` judges the
-  /// relation as if it had set the relation's own: they choose or agree with the parent.
+  /// relation as if it had set the relation's own: they choose or agree with the parent. A save of
+  /// the parent that sets one of `ofParent` must find that every child still agrees.
   struct Terms {
     Fields fields;
     std::function<std::string()> refusal;
+    Fields ofParent;
   };
 
   Relation(Table* childTable, Table& parentTable, Rule relationRule, FieldList childFields);

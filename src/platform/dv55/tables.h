@@ -21,7 +21,7 @@
 #define PERSON(table, category, key, ...)                                            \
   Relation to##table{this, table.key, Relation::Rule::Names, {__VA_ARGS__},          \
       [this] { return categoryOf(CATEGORIAAL.text()) == Category::category; }, \
-      {.fields = {&CATEGORIAAL}, .refusal = {}}}
+      {.fields = {&CATEGORIAAL}, .refusal = {}, .ofParent = {}}}
 // clang-format on
 
 namespace tq {
@@ -524,9 +524,11 @@ struct HcuTable : Table {
   LONG(HORAINI);
   LONG(HORAFIN);
   KEY(HCULLAVE, CURSO, CNSPCR, CNSHCU);
-  /// A class falls within the days of its programme.
+  /// A class falls within the days of its programme, whichever of the two is saved.
   Relation toPCR{this, PCR.PCRLLAVE, Relation::Rule::Owned, {CURSO, CNSPCR}, {},
-      {.fields = {&FECHAINI}, .refusal = [this] { return dayOutsideProgramme(); }}};
+      {.fields = {&FECHAINI},
+          .refusal = [this] { return dayOutsideProgramme(); },
+          .ofParent = {&PCR.FECHAINI, &PCR.FECHAFINAL}}};
 
   std::string dayOutsideProgramme() const;
 };
@@ -725,7 +727,7 @@ struct EhcuTable : Table {
   PARENT(EHC, Outlives, CURSO, CNSPCR, DOCTO_IDENT);
   /// A row is on its class's day. Its generator, and the class's own moves, keep it there.
   Relation toHCU{this, HCU.HCULLAVE, Relation::Rule::Names, {CURSO, CNSPCR, CNSHCU}, {},
-      {.fields = {&FECHAINI}, .refusal = [this] { return dayUnlikeItsClass(); }}};
+      {.fields = {&FECHAINI}, .refusal = [this] { return dayUnlikeItsClass(); }, .ofParent = {}}};
 
   std::string dayUnlikeItsClass() const;
 };
