@@ -80,6 +80,10 @@ TEST_F(DisplayInput, AFormTakesNoValueThatItsUserCouldNotHaveGiven) {
     }
     for (const auto& [entry, value] : each.typed) user.enter(entry, value);
     user.press("?OK");
+    // The programme form asks whether to make its rows anew: keeping them changes nothing here.
+    while (user.front().find("Regenera") != std::string::npos) {
+      user.answer(user.front().ends_with(" ?") ? "?No" : "?OK");
+    }
     EXPECT_FALSE(user.isOpen()) << user.front();
     EXPECT_EQ(query(each.stored), each.expected);
     user.quit();
