@@ -4,6 +4,7 @@
 
 #include "platform/runtime/message.h"
 #include "platform/runtime/text.h"
+#include "skeleton/attendance.h"
 #include "skeleton/form.h"
 #include "skeleton/programme_rows.h"
 #include "skeleton/set_work.h"
@@ -71,5 +72,6 @@ void CO4::FRMHCU() {
       });
   form.calendar(HCU.FECHAINI, "?Button4");
   form.onInsert(proposeNextClass);
+  keepAttendanceWithClass(form);
   form.run();
 }

@@ -183,16 +183,21 @@ void runEnrolmentForm(const Procedure& form) {
   form();
 }
 
-Response editClass(Request request, bool mayWrite, const std::function<Response()>& form) {
-  const Record asRead = HCU.record();
-  if (request == Request::Delete) {
-    return deleteWithItsAttendance(HCU, attendanceWhere(ofClass(asRead), "Borra"), mayWrite, form);
+void keepAttendanceWithClass(FormWindow& form) {
+  const auto ofTheClass = [&form] { return attendanceWhere(ofClass(form.received()), "Borra"); };
+  if (form.request() == Request::Delete) {
+    const auto consent = std::make_shared<GeneratedRows::Consent>(GeneratedRows::Consent::Withheld);
+    form.ask([ofTheClass, consent] {
+      *consent = ofTheClass().ask();
+      return true;
+    });
+    form.withTheWrite([ofTheClass, consent] { ofTheClass().eraseWithTheWrite(*consent); });
+    return;
   }
-  const AlongWithTheWrite follow(HCU, [&] {
-    if (request == Request::Insert) giveEveryParticipantARow();
-    if (request == Request::Change) moveRows(asRead);
+  form.withTheWrite([&form] {
+    if (form.request() == Request::Insert) giveEveryParticipantARow();
+    if (form.request() == Request::Change) moveRows(form.received());
   });
-  return form();
 }
 
 std::function<void()> attendanceRegeneration(Attendees whose) {

@@ -180,6 +180,9 @@ void FormWindow::shown() {
 }
 
 bool FormWindow::remove() {
+  for (const auto& ask : asks_) {
+    if (!ask()) return false;
+  }
   if (!confirmsDelete()) return false;
   table_.restore(received_);
   return attempt(

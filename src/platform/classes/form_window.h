@@ -70,7 +70,8 @@ class FormWindow : public Window {
   /// Runs before an insert or a change is written. Answering false keeps the form open.
   void beforeSave(std::function<bool()> step) { beforeSave_.push_back(std::move(step)); }
   /// Asks the user about the rows that would follow the save, once the record is complete and
-  /// nothing that the form can see refuses it. Answering false keeps the form open.
+  /// nothing that the form can see refuses it; or the delete, once the form may delete, before it
+  /// asks to. Answering false keeps the form open, or deletes nothing.
   void ask(std::function<bool()> question) { asks_.push_back(std::move(question)); }
   /// What a save that its own transaction refused tells the user.
   struct Refusal {
