@@ -559,6 +559,50 @@ TEST_F(Programmes, DeletingAWholeProgrammeTakesTheHighlightedOneAndAllItsRowsOrN
   EXPECT_FALSE(user.canUse("?Button17"));
 }
 
+// Participants deleted with their marks kept leave attendance that only the programme names; its
+// delete takes it, in the same transaction, whoever deletes it.
+TEST_F(Programmes, ADeletedProgrammeTakesTheAttendanceThatItsParticipantsLeft) {
+  const auto host = [](const Procedure& form) -> Procedure {
+    return [form] {
+      CUR.CURLLAVE.read("HOJAS");
+      PCR.PCRLLAVE.read("HOJAS", "1");
+      form();
+    };
+  };
+  const struct {
+    const char* how;
+    Procedure open;
+    Request request;
+    const char* button;
+  } cases[] = {
+      {"programme window", TQCO4::BRWPCR, Request::None, "?Delete:3"},
+      {"course window", CO4::BRWCUR, Request::None, "?Delete:2"},
+      {"host of the full form", host(TQCO4::FRMPCR), Request::Delete, nullptr},
+      {"host of the course's form", host(CO4::FRMPCRCUR), Request::Delete, nullptr},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.how);
+    refill();
+    execute("DELETE FROM EHC WHERE CNSPCR = '1'");
+    const auto deleteIt = [&] {
+      user.quit();
+      user.open(each.open, each.request);
+      if (each.button != nullptr) user.press(each.button);
+      EXPECT_THAT(user.answer("?Yes"), HasSubstr("borrar"));
+    };
+    Lines rows = everything();
+    {
+      const Faults faults(database.location(), "DELETE FROM EHCU");
+      deleteIt();
+      EXPECT_THAT(user.answer(), HasSubstr("No se borró el registro"));
+      EXPECT_EQ(everything(), rows);
+    }
+    deleteIt();
+    std::erase_if(rows, [](const std::string& row) { return row.starts_with("HOJAS|1|"); });
+    EXPECT_EQ(everything(), rows);
+  }
+}
+
 TEST_F(Programmes, OnlyAProgrammeThatIsStillOpenIsDeletedWhole) {
   reopen();
   user.press("?Button17");
