@@ -121,12 +121,7 @@ Browse& listTimetableOf(Browse& programmes, ListWindow& window) {
           column("Cns", HCU.CNSHCU, "@s20"),
       })
       .tab("Horario", HCU.HCULLAVE)
-      .actions(
-          [&window](Request request) {
-            return editClass(
-                request, window.mayWrite(), [&] { return window.call(CO4::FRMHCU, request); });
-          },
-          ":4")
+      .editedBy(CO4::FRMHCU, ":4")
       .status(kBrowsing);
 }
 

@@ -98,6 +98,7 @@ class ProgrammeForm : public FullForm {
   /// programme was read; what is written follows the programme as it is saved. No to the timetable
   /// keeps it, and then the dates must still hold every class: the save looks at them.
   bool askAboutWhatFollows() {
+    if (request() == Request::Delete) return true;
     const KeptRecord typed(PCR);
     const KeptRecord course(CUR);
     if (request() == Request::Change) PCR.CURSO = textOf(PCR.project(received(), {&PCR.CURSO})[0]);

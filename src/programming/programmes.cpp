@@ -173,12 +173,7 @@ void TQCO4::BRWPCR() {
   // The form makes the programme's timetable and resources itself.
   window.programmes.editedBy(FRMPCR, ":3").tool(deleteWholeButton(window, formAdmitsUser));
   window.resources.editedBy(FRMPCRR, "");
-  window.timetable.actions(
-      [&](Request request) {
-        return editClass(
-            request, window.mayWrite(), [&] { return window.call(CO4::FRMHCU, request); });
-      },
-      ":2");
+  window.timetable.editedBy(CO4::FRMHCU, ":2");
   window.participants.tool(
       window.attendanceButton(BRWEHCU).tip("Asistencia del día resaltado en los horarios"));
   window.participants.editedBy(TQCO4::FRMEHC, ":4");

@@ -69,5 +69,6 @@ void CO4::FRMHCU() {
       });
   form.calendar(HCU.FECHAINI, "?Button4");
   form.onInsert(proposeNextClass);
+  keepAttendanceWithClass(form);
   form.run();
 }

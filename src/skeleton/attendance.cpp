@@ -128,15 +128,6 @@ void moveRows(const Record& asRead) {
   EHCU.passThrough(" UPDATE EHCU SET FECHAINI = " + newDay + "  WHERE " + ofClass(asRead));
 }
 
-/// Asks about the attendance before `form` deletes the row of `owner` that it hangs from, and
-/// erases it in the delete's own transaction.
-Response deleteWithItsAttendance(Table& owner, const GeneratedRows& attendance, bool mayWrite,
-    const std::function<Response()>& form) {
-  const auto consent = mayWrite ? attendance.ask() : GeneratedRows::Consent::Withheld;
-  const AlongWithTheWrite erase(owner, [=] { attendance.eraseWithTheWrite(consent); });
-  return form();
-}
-
 /// The person's rows for the classes of the programme that they have none for, unmarked: the
 /// rows that they have stay, marks and all. Read inside the write's transaction.
 void addMissingRows(const Programme& programme, const std::string& person) {
@@ -214,23 +205,33 @@ void runEnrolmentForm(const Procedure& form) {
   const Request request = GLOBALREQUEST;
   if (request == Request::Insert || request == Request::Change) return editEnrolment(request, form);
   if (request != Request::Delete) return form();
-  // A caller that may not write asks to view, so only one that may is asked about the marks.
-  deleteWithItsAttendance(EHC, attendanceOfEnrolment(EHC.record()), true, [&form] {
-    form();
-    return GLOBALRESPONSE;
-  });
+  // Asked once the form may delete, so a user whom it refuses is asked nothing.
+  const GeneratedRows attendance = attendanceOfEnrolment(EHC.record());
+  const auto consent = std::make_shared<GeneratedRows::Consent>(GeneratedRows::Consent::Withheld);
+  const AlongWithTheWrite erase(
+      EHC, [attendance, consent] { attendance.eraseWithTheWrite(*consent); },
+      [attendance, consent] {
+        *consent = attendance.ask();
+        return true;
+      });
+  form();
 }
 
-Response editClass(Request request, bool mayWrite, const std::function<Response()>& form) {
-  const Record asRead = HCU.record();
-  if (request == Request::Delete) {
-    return deleteWithItsAttendance(HCU, attendanceWhere(ofClass(asRead), "Borra"), mayWrite, form);
+void keepAttendanceWithClass(FormWindow& form) {
+  const auto ofTheClass = [&form] { return attendanceWhere(ofClass(form.received()), "Borra"); };
+  if (form.request() == Request::Delete) {
+    const auto consent = std::make_shared<GeneratedRows::Consent>(GeneratedRows::Consent::Withheld);
+    form.ask([ofTheClass, consent] {
+      *consent = ofTheClass().ask();
+      return true;
+    });
+    form.withTheWrite([ofTheClass, consent] { ofTheClass().eraseWithTheWrite(*consent); });
+    return;
   }
-  const AlongWithTheWrite follow(HCU, [&] {
-    if (request == Request::Insert) giveEveryParticipantARow();
-    if (request == Request::Change) moveRows(asRead);
+  form.withTheWrite([&form] {
+    if (form.request() == Request::Insert) giveEveryParticipantARow();
+    if (form.request() == Request::Change) moveRows(form.received());
   });
-  return form();
 }
 
 std::function<void()> attendanceRegeneration(Attendees whose) {

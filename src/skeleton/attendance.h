@@ -7,6 +7,8 @@
 
 namespace tq {
 
+class FormWindow;
+
 enum class Attendees {
   Participant,  ///< The one in EHC.
   Everybody,
@@ -25,15 +27,15 @@ GeneratedRows attendanceOfEnrolment(const Record& enrolment);
 /// it names a programme, the save gives the person an unmarked row, in its own transaction, for
 /// every class that they have none for. A new participant, or one who now names another person or
 /// programme, who finds rows of theirs there is first asked whether they are made anew, unmarked;
-/// every other mark stays. On delete the attendance of the enrolment is asked about before the form
-/// opens, and goes in the delete's own transaction if the user agreed.
+/// every other mark stays. On delete the attendance of the enrolment is asked about once the form
+/// may delete, before it asks to, and goes in the delete's own transaction if the user agreed.
 void runEnrolmentForm(const Procedure& form);
 
-/// Runs `form`, the form of the class in HCU, with the request; whoever calls it. In the form's
+/// Keeps the attendance in step with what `form`, the form of a class in HCU, writes. In the form's
 /// own transaction a new class gives every participant one unmarked row, a moved one takes its
 /// rows along, marks and all, and a deleted one loses them, for everybody, if the user agreed
-/// before. No other mark is touched.
-Response editClass(Request request, bool mayWrite, const std::function<Response()>& form);
+/// when the form was about to delete. No other mark is touched.
+void keepAttendanceWithClass(FormWindow& form);
 
 /// Asks before it replaces their attendance in the programme in PCR, and answers what makes it
 /// anew, unmarked: empty if the user keeps it, or if the participant in EHC (for everybody, the

@@ -138,11 +138,14 @@ TEST_F(Tables, ADeleteTakesOwnedRowsAlongOrSaysWhatUsesTheRow) {
           "SELECT CURSO FROM CUR UNION ALL SELECT CURSO FROM CHA UNION ALL SELECT CURSO FROM CURR"),
       Lines(3, "C"));
 
+  // The participant's attendance outlives the participant, but not the programme; the answers
+  // outlive both.
   EHC.remove(read(EHC, "C", "1", "D"));
+  EXPECT_EQ(query("SELECT count(*) FROM EHCU"), Lines{"1"});
   PCR.remove(read(PCR, "C", "1"));
   EXPECT_EQ(query("SELECT (SELECT count(*) FROM HCU), (SELECT count(*) FROM EHCU), (SELECT "
                   "count(*) FROM EHCV)"),
-      Lines{"0|1|1"});
+      Lines{"0|0|1"});
 }
 
 TEST_F(Tables, ARenameReachesEveryRowThatNamesTheKey) {

@@ -230,97 +230,124 @@ TEST_F(Programmes, NewDatesMustHoldTheClassesThatAreKept) {
   }
 }
 
-/// The timetable list of each window that edits classes, and the suffix of its buttons.
-struct ClassWindow {
+/// Each way of calling the class form: from the timetable list of either window, or as a host does,
+/// with the course and the programme current, and for a change or a delete the class too.
+struct ClassEditor {
   const char* name;
-  Procedure open;
-  const char* timetable;
-  std::string buttons;
+  std::function<void(ScriptedUser&, Request, const char* theClass)> start;
+  const char* frontAfter;
 };
 
-const ClassWindow kClassWindows[] = {
-    {"programme window", TQCO4::BRWPCR, kTimetable, ":2"},
-    {"course window", CO4::BRWCUR, "?LIST:3", ":4"},
+ClassEditor fromList(const char* name, const Procedure& window, const char* id,
+    const char* timetable, const std::string& buttons) {
+  return {name,
+      [=](ScriptedUser& user, Request request, const char* theClass) {
+        user.open(window);
+        if (theClass != nullptr) user.click(timetable, theClass);
+        const char* action = request == Request::Insert   ? "?Insert"
+                             : request == Request::Change ? "?Change"
+                                                          : "?Delete";
+        user.press(action + buttons);
+      },
+      id};
+}
+
+const ClassEditor kClassEditors[] = {
+    fromList("programme window", TQCO4::BRWPCR, "Tqco4:BrwPCR", kTimetable, ":2"),
+    fromList("course window", CO4::BRWCUR, "Co4:BrwCUR", "?LIST:3", ":4"),
+    {"host",
+        [](ScriptedUser& user, Request request, const char* theClass) {
+          const std::string chosen = theClass == nullptr ? "" : theClass;
+          user.open(
+              [chosen] {
+                CUR.CURLLAVE.read("HOJAS");
+                PCR.PCRLLAVE.read("HOJAS", "1");
+                if (!chosen.empty()) HCU.HCULLAVE.read("HOJAS", "1", chosen);
+                CO4::FRMHCU();
+              },
+              request);
+        },
+        ""},
 };
 
 // A class takes only its own marks along; those of every other class stay, and nobody's attendance
-// is made anew for it.
+// is made anew for it. The form does it, whoever calls it.
 TEST_F(Programmes, ATimetableChangeKeepsEveryMarkThatItDoesNotTouch) {
   const Lines marked{
       "11|00003|20240302|1", "11|00020|20240301|1", "22|00003|20240302|1", "22|00020|20240301|1"};
   const struct {
     const char* change;
-    std::function<void(const ClassWindow&)> edit;
+    Request request;
+    const char* theClass;
+    std::function<void()> inForm;
     std::vector<std::pair<std::string, std::string>> questions;  // And the button that answers.
     Lines left;
   } cases[] = {
-      {"saved as it was",
-          [&](const ClassWindow& window) {
-            user.click(window.timetable, "00020");
-            user.press("?Change" + window.buttons);
-            user.press("?OK");
-          },
-          {}, marked},
-      {"moved",
-          [&](const ClassWindow& window) {
-            user.click(window.timetable, "00003");
-            user.press("?Change" + window.buttons);
+      {"saved as it was", Request::Change, "00020", [&] { user.press("?OK"); }, {}, marked},
+      {"moved", Request::Change, "00003",
+          [&] {
             pickDate("?Button4", "20240303");
             user.press("?OK");
           },
           {},
           {"11|00003|20240303|1", "11|00020|20240301|1", "22|00003|20240303|1",
               "22|00020|20240301|1"}},
-      {"added",
-          [&](const ClassWindow& window) {
-            user.press("?Insert" + window.buttons);
-            user.press("?OK");
-          },
-          {},
+      {"added", Request::Insert, nullptr, [&] { user.press("?OK"); }, {},
           {"11|00003|20240302|1", "11|00020|20240301|1", "11|00025|20240303|",
               "22|00003|20240302|1", "22|00020|20240301|1", "22|00025|20240303|"}},
-      {"added with the number of a deleted class whose marks were kept",
-          [&](const ClassWindow& window) {
+      {"added with the number of a deleted class whose marks were kept", Request::Insert, nullptr,
+          [&] {
             execute("INSERT INTO EHCU VALUES ('HOJAS', '1', '11', '00025', '20240229', '0')");
-            user.press("?Insert" + window.buttons);
             user.press("?OK");
           },
           {},
           {"11|00003|20240302|1", "11|00020|20240301|1", "11|00025|20240303|",
               "22|00003|20240302|1", "22|00020|20240301|1", "22|00025|20240303|"}},
-      {"deleted",
-          [&](const ClassWindow& window) {
-            user.click(window.timetable, "00020");
-            user.press("?Delete" + window.buttons);
-          },
+      {"deleted", Request::Delete, "00020", [] {},
           {{"Asistencia a Cursos - Borra ?", "?OK"}, {"borrar", "?Yes"}},
           {"11|00003|20240302|1", "22|00003|20240302|1"}},
-      {"deleted, its marks kept",
-          [&](const ClassWindow& window) {
-            user.click(window.timetable, "00020");
-            user.press("?Delete" + window.buttons);
-          },
+      {"deleted, its marks kept", Request::Delete, "00020", [] {},
           {{"Asistencia a Cursos - Borra ?", "?No"}, {"NO Borrado", "?OK"}, {"borrar", "?Yes"}},
           marked},
-      {"not deleted after all",
-          [&](const ClassWindow& window) {
-            user.click(window.timetable, "00020");
-            user.press("?Delete" + window.buttons);
-          },
+      {"not deleted after all", Request::Delete, "00020", [] {},
           {{"Asistencia a Cursos - Borra ?", "?OK"}, {"borrar", "?No"}}, marked},
   };
-  for (const ClassWindow& window : kClassWindows) {
-    for (const auto& [change, edit, questions, left] : cases) {
-      SCOPED_TRACE(std::string(window.name) + ", " + change);
+  for (const ClassEditor& editor : kClassEditors) {
+    for (const auto& [change, request, theClass, inForm, questions, left] : cases) {
+      SCOPED_TRACE(std::string(editor.name) + ", " + change);
       refill();
       user.quit();
-      user.open(window.open);
-      edit(window);
+      editor.start(user, request, theClass);
+      inForm();
       for (const auto& [question, button] : questions)
         EXPECT_THAT(user.answer(button), HasSubstr(question));
-      EXPECT_FALSE(user.window().isMessage) << user.front();
+      EXPECT_EQ(user.front(), editor.frontAfter);
       EXPECT_EQ(rowsOfProgramme("EHCU", "DOCTO_IDENT, CNSHCU, FECHAINI, ASISTIO"), left);
       EXPECT_EQ(query("SELECT count(*) FROM EHCU WHERE CNSPCR = '2'"), Lines{"1"});
+    }
+  }
+}
+
+// Nobody is asked about the attendance of a class that the form may not delete.
+TEST_F(Programmes, AClassFormThatMayNotDeleteAsksNothing) {
+  const struct {
+    const char* what;
+    std::function<void()> restrict;
+  } cases[] = {
+      {"its form refused", [] { setRights("Co4:FrmHCU", "-"); }},
+      {"its OK hidden", [] { restrictControl("Co4:FrmHCU", "?OK", "1O"); }},
+  };
+  const Lines before = everything();
+  for (const auto& [what, restrict] : cases) {
+    execute("DELETE FROM KVXCTL; DELETE FROM KVXPRO WHERE PROCESO = 'Co4:FrmHCU'");
+    restrict();
+    for (const ClassEditor& editor : kClassEditors) {
+      SCOPED_TRACE(std::string(editor.name) + ", " + what);
+      user.quit();
+      editor.start(user, Request::Delete, "00020");
+      EXPECT_THAT(user.front(), testing::Not(HasSubstr("Asistencia a Cursos")));
+      user.quit();
+      EXPECT_EQ(everything(), before);
     }
   }
 }
@@ -928,6 +955,50 @@ TEST_F(Programmes, DeletingAWholeProgrammeTakesTheHighlightedOneAndAllItsRowsOrN
   user.answer();
   EXPECT_THAT(everything(), IsEmpty());
   EXPECT_FALSE(user.canUse("?Button17"));
+}
+
+// Participants deleted with their marks kept leave attendance that only the programme names; its
+// delete takes it, in the same transaction, whoever deletes it.
+TEST_F(Programmes, ADeletedProgrammeTakesTheAttendanceThatItsParticipantsLeft) {
+  const auto host = [](const Procedure& form) -> Procedure {
+    return [form] {
+      CUR.CURLLAVE.read("HOJAS");
+      PCR.PCRLLAVE.read("HOJAS", "1");
+      form();
+    };
+  };
+  const struct {
+    const char* how;
+    Procedure open;
+    Request request;
+    const char* button;
+  } cases[] = {
+      {"programme window", TQCO4::BRWPCR, Request::None, "?Delete:3"},
+      {"course window", CO4::BRWCUR, Request::None, "?Delete:2"},
+      {"host of the full form", host(TQCO4::FRMPCR), Request::Delete, nullptr},
+      {"host of the course's form", host(CO4::FRMPCRCUR), Request::Delete, nullptr},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.how);
+    refill();
+    execute("DELETE FROM EHC WHERE CNSPCR = '1'");
+    const auto deleteIt = [&] {
+      user.quit();
+      user.open(each.open, each.request);
+      if (each.button != nullptr) user.press(each.button);
+      EXPECT_THAT(user.answer("?Yes"), HasSubstr("borrar"));
+    };
+    Lines rows = everything();
+    {
+      const Faults faults(database.location(), "DELETE FROM EHCU");
+      deleteIt();
+      EXPECT_THAT(user.answer(), HasSubstr("No se borró el registro"));
+      EXPECT_EQ(everything(), rows);
+    }
+    deleteIt();
+    std::erase_if(rows, [](const std::string& row) { return row.starts_with("HOJAS|1|"); });
+    EXPECT_EQ(everything(), rows);
+  }
 }
 
 TEST_F(Programmes, OnlyAProgrammeThatIsStillOpenIsDeletedWhole) {

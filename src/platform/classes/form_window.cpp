@@ -180,6 +180,7 @@ void FormWindow::shown() {
 }
 
 bool FormWindow::remove() {
+  if (!askAll()) return false;
   if (!confirmsDelete()) return false;
   table_.restore(received_);
   return attempt(
@@ -195,6 +196,12 @@ bool FormWindow::remove() {
       &table_);
 }
 
+bool FormWindow::askAll() const {
+  const auto answered = [](const auto& question) { return question(); };
+  return std::all_of(asks_.begin(), asks_.end(), answered) &&
+         std::all_of(callerAsks_.begin(), callerAsks_.end(), answered);
+}
+
 bool FormWindow::write() {
   refresh();
   for (const auto& step : beforeSave_) {
@@ -203,12 +210,7 @@ bool FormWindow::write() {
   std::optional<Refusal> refusal;
   if (!asks_.empty() || !callerAsks_.empty()) refusal = refuseWhatIsKnown();
   if (!refusal) {
-    for (const auto& ask : asks_) {
-      if (!ask()) return false;
-    }
-    for (const auto& ask : callerAsks_) {
-      if (!ask()) return false;
-    }
+    if (!askAll()) return false;
     refusal = writeInTransaction();
   }
   if (!refusal) return true;

@@ -28,9 +28,10 @@ class PrimedForInsert {
 
 /// While it lives, the next form that this thread opens, if it writes to `table`, runs `step` in
 /// the transaction of its insert, change or delete, once the record is written: what the caller
-/// keeps in step with the row goes with it or not at all. On insert and change, `ask` runs first,
-/// out of any transaction, once the form's own steps have completed the record: it asks what the
-/// step needs to know, and answering false keeps the form open.
+/// keeps in step with the row goes with it or not at all. `ask` runs first, out of any
+/// transaction: on insert and change once the form's own steps have completed the record, on delete
+/// once the form may delete, before it asks to. It asks what the step needs to know, and answering
+/// false keeps the form open, or deletes nothing.
 class AlongWithTheWrite {
  public:
   struct Steps {
@@ -70,7 +71,8 @@ class FormWindow : public Window {
   /// Runs before an insert or a change is written. Answering false keeps the form open.
   void beforeSave(std::function<bool()> step) { beforeSave_.push_back(std::move(step)); }
   /// Asks the user about the rows that would follow the save, once the record is complete and
-  /// nothing that the form can see refuses it. Answering false keeps the form open.
+  /// nothing that the form can see refuses it; or the delete, once the form may delete, before it
+  /// asks to. Answering false keeps the form open, or deletes nothing.
   void ask(std::function<bool()> question) { asks_.push_back(std::move(question)); }
   /// What a save that its own transaction refused tells the user.
   struct Refusal {
@@ -132,6 +134,9 @@ class FormWindow : public Window {
   std::optional<Refusal> refuseWhatIsKnown() const;
   std::optional<Refusal> writeInTransaction();
   bool remove();
+  /// The form's questions about the rows that follow its write, then its caller's; false as soon
+  /// as one is answered false.
+  bool askAll() const;
   void recallHistory();
   void checkReferences() const;
 

@@ -724,6 +724,8 @@ struct EhcuTable : Table {
   DATE(FECHAINI);
   CODE(ASISTIO, 1);
   KEY(EHCULLAVE, CURSO, CNSPCR, DOCTO_IDENT, CNSHCU);
+  /// Marks kept when their participant or their class went still go with the programme.
+  PARENT(PCR, Attached, CURSO, CNSPCR);
   PARENT(EHC, Outlives, CURSO, CNSPCR, DOCTO_IDENT);
   /// A row is on its class's day. Its generator, and the class's own moves, keep it there.
   Relation toHCU{this, HCU.HCULLAVE, Relation::Rule::Names, {CURSO, CNSPCR, CNSHCU}, {},
