@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -14,6 +15,7 @@
 #include <QMessageBox>
 #include <QMimeDatabase>
 #include <QPrintDialog>
+#include <QSortFilterProxyModel>
 #include <QTimer>
 
 #include <functional>
@@ -97,14 +99,54 @@ class KeepsTheDatabase final : public QIdentityProxyModel {
   QFileDialog* dialog_;
 };
 
+/// A folder model less the database's files, for a completion that should not offer them: its
+/// list, once shown, would take the next press of a button only to close.
+class WithoutTheDatabase final : public QSortFilterProxyModel {
+ public:
+  using QSortFilterProxyModel::QSortFilterProxyModel;
+
+ protected:
+  bool filterAcceptsRow(int row, const QModelIndex& parent) const override {
+    const auto* files = static_cast<const QFileSystemModel*>(sourceModel());
+    const QModelIndex entry = files->index(row, 0, parent);
+    return files->isDir(entry) || !tq::isKept(pathOf(files->filePath(entry)));
+  }
+};
+
+/// Completes a whole path from a folder model behind a proxy, as Qt completes one from the model
+/// itself.
+class CompletesPaths final : public QCompleter {
+ public:
+  using QCompleter::QCompleter;
+
+  QStringList splitPath(const QString& path) const override {
+    if (path.isEmpty()) return {completionPrefix()};
+    QStringList parts = path.split('/');
+    if (path.startsWith('/')) parts[0] = "/";
+    return parts;
+  }
+
+  QString pathFromIndex(const QModelIndex& index) const override {
+    return index.data(QFileSystemModel::FilePathRole).toString();
+  }
+};
+
 /// The print dialog takes the name of the file to print into only once it is not one of the
-/// database's: it opens a file that it is given to check it, which would drop SQLite's locks.
+/// database's: it opens a file that it is given to check it, which would drop SQLite's locks. Nor
+/// does it complete a name to one of them.
 void refuseDatabaseFiles(QPrintDialog& dialog) {
   auto* buttons = dialog.findChild<QDialogButtonBox*>();
   auto* file = dialog.findChild<QLineEdit*>("filename");
   if (buttons == nullptr || file == nullptr ||
       !QObject::disconnect(buttons, SIGNAL(accepted()), &dialog, SLOT(_q_checkFields()))) {
     return;
+  }
+  if (auto* folders = file->completer() != nullptr
+                          ? qobject_cast<QFileSystemModel*>(file->completer()->model())
+                          : nullptr) {
+    auto* offered = new WithoutTheDatabase(file);
+    offered->setSourceModel(folders);
+    file->setCompleter(new CompletesPaths(offered, file));
   }
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog, file] {
     if (!file->isEnabled() || !isRefusedToWrite(&dialog, file->text()))

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -791,6 +792,7 @@ TEST_F(Desktop, NoDialogDeletesRenamesOrPrintsOverTheDatabasesFiles) {
       folder + "/enlace-journal", folder + "/salida.pdf"};
   std::vector<std::string> reached;
   std::vector<bool> renamed;
+  Lines completed;
   std::optional<std::string> chosen;
   std::optional<std::string> saved;
   Lines refusals;
@@ -850,7 +852,19 @@ TEST_F(Desktop, NoDialogDeletesRenamesOrPrintsOverTheDatabasesFiles) {
       }
       const QString into = printedInto[step / 2 - 1];
       print->setProperty("typed", into);
-      output->setText(into);
+      // Typed, once the completion lists the folder: a completion offered would take the first
+      // press of the button to close its list.
+      output->setText(folder);
+      QTest::keyClicks(output, "/");
+      EXPECT_TRUE(QTest::qWaitFor([&] { return hasListed(*print, folder); }, 5000));
+      if (completed.empty()) {
+        // Any other file is completed, to its whole path.
+        QTest::keyClicks(output, "otr");
+        completed.push_back(output->completer()->currentCompletion().toStdString());
+        output->setText(folder + "/");
+      }
+      QTest::keyClicks(output, QFileInfo(into).fileName());
+      completed.push_back(std::to_string(output->completer()->completionCount()));
       QAbstractButton* ok = print->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
       QTimer::singleShot(0, ok, &QAbstractButton::click);
     } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
@@ -878,6 +892,7 @@ TEST_F(Desktop, NoDialogDeletesRenamesOrPrintsOverTheDatabasesFiles) {
   const std::string kept = "test.db:- test.db-wal:- test.db-shm:- otro.txt:srd folder:";
   EXPECT_THAT(reached, testing::ElementsAre(kept, kept, kept));
   EXPECT_THAT(renamed, testing::ElementsAre(false, false, false));
+  EXPECT_THAT(completed, testing::ElementsAre(place + "/otro.txt", "0", "0", "0", "0", "0"));
   EXPECT_EQ(chosen, place + "/otro.txt");
   EXPECT_EQ(saved, place + "/otra.pdf");
   // The three renames, the three file dialogs' own files and the print dialog's four.
