@@ -7,7 +7,7 @@ SOURCES = $(shell find include src tests bench -name '*.cpp' -o -name '*.h')
 FUZZ_TARGETS = fuzz-pictures fuzz-settings fuzz-sql_literals
 FUZZ_SECONDS ?= 180
 
-.PHONY: all run test test-asan test-tsan fuzz tidy bench screenshots format check-format clean
+.PHONY: all run test test-asan test-tsan fuzz tidy bench screenshots readme-images format check-format clean
 
 all: $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
@@ -53,6 +53,9 @@ tidy: $(BUILD)/build.ninja
 
 screenshots: all
 	$(BUILD)/bin/tqco4-screenshots $(BUILD)/screenshots
+
+readme-images: all
+	$(BUILD)/bin/tqco4-screenshots --readme docs/images
 
 format:
 	@clang-format -i $(SOURCES)

@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -14,7 +15,10 @@
 #include <QMessageBox>
 #include <QMimeDatabase>
 #include <QPrintDialog>
+#include <QSortFilterProxyModel>
 #include <QTimer>
+
+#include <functional>
 
 #include "platform/runtime/file.h"
 
@@ -44,11 +48,26 @@ class IconsByName final : public QFileIconProvider {
 
 std::filesystem::path pathOf(const QString& path) { return path.toStdString(); }
 
+/// Tells the user why a dialog may not take a file; false if it may.
+bool isRefused(QWidget* dialog, const std::function<void()>& refuse) {
+  try {
+    refuse();
+    return false;
+  } catch (const std::runtime_error& refused) {
+    QMessageBox::warning(dialog, dialog->windowTitle(), QString::fromStdString(refused.what()));
+    return true;
+  }
+}
+
+bool isRefusedToWrite(QWidget* dialog, const QString& file) {
+  return isRefused(dialog, [&] { refuseUnwritable(pathOf(file)); });
+}
+
 /// What a file dialog lists, but with the database's files and the folders that hold them out of
 /// reach of its "Borrar" and "Cambiar de nombre", and no other file renamed to one of their names.
 class KeepsTheDatabase final : public QIdentityProxyModel {
  public:
-  using QIdentityProxyModel::QIdentityProxyModel;
+  explicit KeepsTheDatabase(QFileDialog* dialog) : QIdentityProxyModel(dialog), dialog_(dialog) {}
 
   static bool isKept(const QModelIndex& index) {
     return index.isValid() &&
@@ -65,26 +84,56 @@ class KeepsTheDatabase final : public QIdentityProxyModel {
 
   QFileSystemModel* files() const { return static_cast<QFileSystemModel*>(sourceModel()); }
 
+  // As the folder model itself does when it refuses a name, it says so before the view puts the
+  // old name back.
   bool setData(const QModelIndex& index, const QVariant& value, int role) override {
     const QString folder = index.parent().data(QFileSystemModel::FilePathRole).toString();
-    if (role == Qt::EditRole && tq::isKept(pathOf(folder + "/" + value.toString()))) return false;
+    if (role == Qt::EditRole &&
+        isRefused(dialog_, [&] { refuseKept(pathOf(folder + "/" + value.toString())); })) {
+      return false;
+    }
     return QIdentityProxyModel::setData(index, value, role);
+  }
+
+ private:
+  QFileDialog* dialog_;
+};
+
+/// A folder model less the database's files, for a completion that should not offer them: its
+/// list, once shown, would take the next press of a button only to close.
+class WithoutTheDatabase final : public QSortFilterProxyModel {
+ public:
+  using QSortFilterProxyModel::QSortFilterProxyModel;
+
+ protected:
+  bool filterAcceptsRow(int row, const QModelIndex& parent) const override {
+    const auto* files = static_cast<const QFileSystemModel*>(sourceModel());
+    const QModelIndex entry = files->index(row, 0, parent);
+    return files->isDir(entry) || !tq::isKept(pathOf(files->filePath(entry)));
   }
 };
 
-/// Tells the user why a dialog's file may not be written; false if it may.
-bool isRefused(QDialog& dialog, const QString& file) {
-  try {
-    refuseUnwritable(pathOf(file));
-    return false;
-  } catch (const std::runtime_error& refused) {
-    QMessageBox::warning(&dialog, dialog.windowTitle(), QString::fromStdString(refused.what()));
-    return true;
+/// Completes a whole path from a folder model behind a proxy, as Qt completes one from the model
+/// itself.
+class CompletesPaths final : public QCompleter {
+ public:
+  using QCompleter::QCompleter;
+
+  QStringList splitPath(const QString& path) const override {
+    if (path.isEmpty()) return {completionPrefix()};
+    QStringList parts = path.split('/');
+    if (path.startsWith('/')) parts[0] = "/";
+    return parts;
   }
-}
+
+  QString pathFromIndex(const QModelIndex& index) const override {
+    return index.data(QFileSystemModel::FilePathRole).toString();
+  }
+};
 
 /// The print dialog takes the name of the file to print into only once it is not one of the
-/// database's: it opens a file that it is given to check it, which would drop SQLite's locks.
+/// database's: it opens a file that it is given to check it, which would drop SQLite's locks. Nor
+/// does it complete a name to one of them.
 void refuseDatabaseFiles(QPrintDialog& dialog) {
   auto* buttons = dialog.findChild<QDialogButtonBox*>();
   auto* file = dialog.findChild<QLineEdit*>("filename");
@@ -92,14 +141,21 @@ void refuseDatabaseFiles(QPrintDialog& dialog) {
       !QObject::disconnect(buttons, SIGNAL(accepted()), &dialog, SLOT(_q_checkFields()))) {
     return;
   }
+  if (auto* folders = file->completer() != nullptr
+                          ? qobject_cast<QFileSystemModel*>(file->completer()->model())
+                          : nullptr) {
+    auto* offered = new WithoutTheDatabase(file);
+    offered->setSourceModel(folders);
+    file->setCompleter(new CompletesPaths(offered, file));
+  }
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog, file] {
-    if (!file->isEnabled() || !isRefused(dialog, file->text()))
+    if (!file->isEnabled() || !isRefusedToWrite(&dialog, file->text()))
       QMetaObject::invokeMethod(&dialog, "_q_checkFields");
   });
 }
 
-/// A file dialog that names a file to write takes none of the database's, before it asks whether to
-/// replace a file that exists.
+/// A file dialog takes none of the database's files; one that names a file to write, before it asks
+/// whether to replace a file that exists.
 void refuseDatabaseFiles(QFileDialog& dialog) {
   auto* buttons = dialog.findChild<QDialogButtonBox*>("buttonBox");
   if (buttons == nullptr ||
@@ -110,9 +166,11 @@ void refuseDatabaseFiles(QFileDialog& dialog) {
     // It is polished as it is made, before it is told what it is for; and a folder's name takes it
     // to that folder.
     const QString chosen = dialog.selectedFiles().value(0);
-    const bool writes =
-        dialog.acceptMode() == QFileDialog::AcceptSave && !QFileInfo(chosen).isDir();
-    if (!writes || !isRefused(dialog, chosen)) static_cast<QDialog&>(dialog).accept();
+    const bool refused = !QFileInfo(chosen).isDir() &&
+                         (dialog.acceptMode() == QFileDialog::AcceptSave
+                                 ? isRefusedToWrite(&dialog, chosen)
+                                 : isRefused(&dialog, [&] { refuseKept(pathOf(chosen)); }));
+    if (!refused) static_cast<QDialog&>(dialog).accept();
   });
 }
 

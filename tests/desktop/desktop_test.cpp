@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -26,6 +27,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -774,23 +776,31 @@ TEST_F(Desktop, NoDialogDeletesRenamesOrPrintsOverTheDatabasesFiles) {
   const QString folder = QFileInfo(desktop::qt(file)).path();
   const std::string place = folder.toStdString();
   writeBytes(place + "/otro.txt", "x");
+  std::filesystem::create_symlink(file, place + "/enlace.db");
+  std::filesystem::create_symlink(file + "-wal", place + "/enlace-wal");
+  std::filesystem::create_symlink(file + "-journal", place + "/enlace-journal");
   EXPECT_EQ(query("SELECT count(*) FROM HABT"), Lines{"2"});
   const Lines heldOnFile = locksOn(file);
   const Lines heldOnShm = locksOn(file + "-shm");
   ASSERT_FALSE(heldOnFile.empty() || heldOnShm.empty());
 
-  // Each file dialog, the print dialog's own included, is looked at on the database's folder; the
-  // print dialog is then given the database as the file to print into, and then another file.
+  // Each file dialog, the print dialog's own included, is looked at on the database's folder, and
+  // another file in it is renamed to the journal's name. Each is then given one of the database's
+  // files, and once refused, another file. The print dialog is given the database, then links to
+  // it, to its -wal and to its journal, which is not there, and last another file.
+  const QString printedInto[] = {desktop::qt(file), folder + "/enlace.db", folder + "/enlace-wal",
+      folder + "/enlace-journal", folder + "/salida.pdf"};
   std::vector<std::string> reached;
+  std::vector<bool> renamed;
+  Lines completed;
   std::optional<std::string> chosen;
   std::optional<std::string> saved;
   Lines refusals;
-  int step = 0;
+  std::size_t step = 0;
   QTimer dialogUser;
   QObject::connect(&dialogUser, &QTimer::timeout, [&] {
     QWidget* modal = QApplication::activeModalWidget();
     if (auto* files = qobject_cast<QFileDialog*>(modal)) {
-      // Once refused the database, a dialog that names a file to write takes another.
       const auto typeAndAccept = [files](const char* name) {
         files->setProperty("typed", name);
         files->findChild<QLineEdit*>("fileNameEdit")->setText(name);
@@ -802,43 +812,65 @@ TEST_F(Desktop, NoDialogDeletesRenamesOrPrintsOverTheDatabasesFiles) {
       };
       const QString typed = files->property("typed").toString();
       if (typed == "test.db") return typeAndAccept("otra.pdf");
+      if (typed == "test.db-shm") {
+        files->selectFile(folder + "/otro.txt");
+        return static_cast<QDialog*>(files)->accept();
+      }
       if (!typed.isEmpty()) return files->reject();
+      if (files->property("renamed").isValid()) {
+        return typeAndAccept(
+            files->acceptMode() == QFileDialog::AcceptSave ? "test.db" : "test.db-shm");
+      }
       if (bringTo(*files, folder) || !hasListed(*files, folder)) return;
       std::string seen;
       for (const std::string name : {"test.db", "test.db-wal", "test.db-shm", "otro.txt"})
         seen += name + ":" + reachOf(*files, desktop::qt(place + "/" + name)) + " ";
       reached.push_back(seen + "folder:" + reachOf(*files, folder));
-      // Nor is another file renamed to the name of the journal.
-      const QModelIndex other = shownEntry(*files, folder + "/otro.txt");
-      EXPECT_TRUE(
-          other.isValid() &&
-          !const_cast<QAbstractItemModel*>(other.model())->setData(other, "test.db-journal"));
-      // A dialog that names a file to write is given the database; the other chooses what is not
-      // kept.
-      if (files->acceptMode() == QFileDialog::AcceptSave) return typeAndAccept("test.db");
-      files->selectFile(folder + "/otro.txt");
-      static_cast<QDialog*>(files)->accept();
-    } else if (auto* print = qobject_cast<QPrintDialog*>(modal);
-               print != nullptr && step % 2 == 0) {
+      // As the view does once the new name is typed; the refusal is a dialog of its own.
+      files->setProperty("renamed", false);
+      QTimer::singleShot(0, files, [&renamed, files, folder] {
+        const QModelIndex other = shownEntry(*files, folder + "/otro.txt");
+        renamed.push_back(
+            const_cast<QAbstractItemModel*>(other.model())->setData(other, "test.db-journal"));
+      });
+    } else if (auto* print = qobject_cast<QPrintDialog*>(modal)) {
+      if (step % 2 == 1) {
+        // The last press was taken as it was: it was neither refused nor printed.
+        if (step > 1)
+          refusals.push_back("not refused: " + print->property("typed").toString().toStdString());
+        ++step;
+        return;
+      }
       auto* output = print->findChild<QLineEdit*>("filename");
       auto* printers = print->findChild<QComboBox*>("printers");
       printers->setCurrentIndex(printers->count() - 1);
-      if (step == 0) {
-        ++step;
+      ++step;
+      if (step == 1) {
         QTimer::singleShot(
             0, print->findChild<QAbstractButton*>("fileBrowser"), &QAbstractButton::click);
         return;
       }
-      output->setText(step == 2 ? desktop::qt(file) : folder + "/salida.pdf");
-      ++step;
+      const QString into = printedInto[step / 2 - 1];
+      print->setProperty("typed", into);
+      // Typed, once the completion lists the folder: a completion offered would take the first
+      // press of the button to close its list.
+      output->setText(folder);
+      QTest::keyClicks(output, "/");
+      EXPECT_TRUE(QTest::qWaitFor([&] { return hasListed(*print, folder); }, 5000));
+      if (completed.empty()) {
+        // Any other file is completed, to its whole path.
+        QTest::keyClicks(output, "otr");
+        completed.push_back(output->completer()->currentCompletion().toStdString());
+        output->setText(folder + "/");
+      }
+      QTest::keyClicks(output, QFileInfo(into).fileName());
+      completed.push_back(std::to_string(output->completer()->completionCount()));
       QAbstractButton* ok = print->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
       QTimer::singleShot(0, ok, &QAbstractButton::click);
     } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
       refusals.push_back(box->text().toStdString());
       if (qobject_cast<QPrintDialog*>(box->parentWidget()) != nullptr) ++step;
       box->accept();
-    } else if (step == 1 && qobject_cast<QPrintDialog*>(modal) != nullptr) {
-      ++step;
     }
   });
   dialogUser.start(10);
@@ -859,11 +891,14 @@ TEST_F(Desktop, NoDialogDeletesRenamesOrPrintsOverTheDatabasesFiles) {
   }
   const std::string kept = "test.db:- test.db-wal:- test.db-shm:- otro.txt:srd folder:";
   EXPECT_THAT(reached, testing::ElementsAre(kept, kept, kept));
+  EXPECT_THAT(renamed, testing::ElementsAre(false, false, false));
+  EXPECT_THAT(completed, testing::ElementsAre(place + "/otro.txt", "0", "0", "0", "0", "0"));
   EXPECT_EQ(chosen, place + "/otro.txt");
   EXPECT_EQ(saved, place + "/otra.pdf");
+  // The three renames, the three file dialogs' own files and the print dialog's four.
   const std::string refused =
       "No se puede escribir en ese archivo: es de la base de datos que el programa tiene abierta.";
-  EXPECT_EQ(refusals, Lines(3, refused));
+  EXPECT_EQ(refusals, Lines(10, refused));
   EXPECT_TRUE(QFileInfo::exists(folder + "/salida.pdf"));
   EXPECT_FALSE(QFileInfo::exists(folder + "/test.db-journal"));
   EXPECT_EQ(locksOn(file), heldOnFile);

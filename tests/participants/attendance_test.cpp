@@ -295,8 +295,10 @@ TEST_F(Attendance, TheExportWritesOverNoneOfTheDatabasesFilesByAnyName) {
   const ScratchFolder elsewhere;
   fs::create_symlink(file, elsewhere.path() + "/enlace.db");
   fs::create_hard_link(file, elsewhere.path() + "/copia.db");
+  // The journal is not there: the link leads to a file that the export would make.
+  fs::create_symlink(file.string() + "-journal", elsewhere.path() + "/enlace.db-journal");
   const Lines names{file, fs::relative(file), elsewhere.path() + "/enlace.db",
-      elsewhere.path() + "/copia.db",
+      elsewhere.path() + "/copia.db", elsewhere.path() + "/enlace.db-journal",
       file.parent_path() / "../" / file.parent_path().filename() / file.filename(),
       file.string() + "-wal", file.string() + "-shm", file.string() + "-journal"};
   const Lines formats{"Texto delimitado", "Página HTML", "Hoja de cálculo", "Documento de texto",

@@ -449,6 +449,12 @@ TEST_F(PersonRecords, TheScannedDocumentKeepsItsPathUnlessAWholeNewOneIsChosen) 
   user.fileToChoose = "/b" + path;
   user.press("?LookupFile");
   EXPECT_THAT(user.answer(), HasSubstr("demasiado larga"));
+  // Nor is one of the database's files taken, whatever the display that chose it.
+  if (dialectUnderTest == sql::Dialect::Sqlite) {
+    user.fileToChoose = database.location() + "-shm";
+    user.press("?LookupFile");
+    EXPECT_THAT(user.answer(), HasSubstr("es de la base de datos que el programa tiene abierta"));
+  }
   user.press("?OK");
   EXPECT_EQ(query("SELECT DOCTO_SC, CERTIFICADOS, EVALUACMTO FROM ESR"), Lines{path + "|S|N"});
 }

@@ -90,6 +90,30 @@ TEST_F(Siblings, TheSecurityWindowOffersOnlyWhatItsOwnRightsAllow) {
   }
 }
 
+TEST_F(Siblings, EachFormOfTheSecurityWindowHasItsOwnHelp) {
+  user.open(CO4::FRMHAB, Request::Insert);
+  user.key(key::Alt + key::F12);
+  user.answer("?Yes");
+  const std::pair<const char*, const char*> forms[] = {
+      {"?Insert:1", "Puede abrirla"},
+      {"?Insert:2", "Desactivado al cambiar"},
+      {"?Change:3", "Etiqueta de auditoría"},
+      {"?Insert:4", "Rótulo"},
+  };
+  for (const auto& [button, mentioned] : forms) {
+    user.press(button);
+    const std::string form = user.front();
+    ASSERT_NE(form, kSecurityDefinition) << button;
+    EXPECT_NE(findControl(user.window().body, "?Help"), nullptr) << form;
+    user.key(key::F1);
+    EXPECT_EQ(user.front(), "KVX55:Ayuda") << form;
+    EXPECT_THAT(user.value("?Topic"), HasSubstr(mentioned)) << form;
+    user.key(key::Escape);
+    EXPECT_EQ(user.front(), form);
+    user.press("?Cancel");
+  }
+}
+
 // Its help identifier names the topic of the competencies.
 TEST_F(Siblings, F1AndAltF11BothShowTheWindowsOwnTopic) {
   user.open(TQCO4::FRMHABT, Request::View);

@@ -1,5 +1,7 @@
 // tqco4-screenshots FOLDER [MENU-ENTRY...]
 // Draws every window that the menu leads to, on the sample data, into FOLDER/<identifier>.png.
+// tqco4-screenshots --readme FOLDER
+// Draws the README's pictures, of the windows as the steps of its main road leave them.
 
 #include <QApplication>
 #include <QDir>
@@ -42,11 +44,32 @@ void drawWindow(test::ScriptedUser& user, const std::string& folder) {
   user.choose(sheet.name, sheet.children.front().text);
 }
 
+/// The programme window as the menu opens it, and its form once Insert is pressed and the course
+/// typed, before Enter saves it.
+void drawTheMainRoad(const std::string& folder) {
+  const test::ScratchDatabase database(
+      test::dialectUnderTest, test::ScratchDatabase::Content::Sample);
+  test::ScriptedUser user;
+  const host::MenuEntry* programmes = host::findMenuEntry("TQCO4:BRWPCR");
+  if (programmes == nullptr) throw std::logic_error("the menu has no programmes");
+  test::openEntry(user, *programmes);
+  draw(user, folder + "/programmes.png");
+  user.key(key::Insert);
+  user.type("?PCR:CURSO", "AUXILIOS");
+  draw(user, folder + "/programme.png");
+  user.quit();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
-  if (argc < 2) throw std::runtime_error("usage: tqco4-screenshots FOLDER [MENU-ENTRY...]");
-  const std::string folder = argv[1];
+  const bool readme = argc == 3 && std::string(argv[1]) == "--readme";
+  if (argc < 2 || (!readme && std::string(argv[1]).starts_with("-"))) {
+    throw std::runtime_error(
+        "usage: tqco4-screenshots FOLDER [MENU-ENTRY...]\n       tqco4-screenshots --readme "
+        "FOLDER");
+  }
+  const std::string folder = argv[readme ? 2 : 1];
   const test::Lines wanted(argv + 2, argv + argc);
   const test::ScratchFolder home;
   setenv("XDG_CONFIG_HOME", home.path().c_str(), 1);
@@ -55,6 +78,10 @@ int main(int argc, char** argv) try {
   QDir().mkpath(desktop::qt(folder));
 
   TQCO4::INIT(nullptr, nullptr);
+  if (readme) {
+    drawTheMainRoad(folder);
+    return 0;
+  }
   test::Lines seen;
   for (const host::MenuSection& section : host::menu()) {
     for (const host::MenuEntry& entry : section.entries) {

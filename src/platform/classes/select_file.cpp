@@ -1,5 +1,6 @@
 #include "platform/classes/select_file.h"
 
+#include "platform/runtime/file.h"
 #include "platform/runtime/message.h"
 #include "platform/runtime/text.h"
 
@@ -12,6 +13,12 @@ void SelectFileClass::ask(Window& window, const Control& entry) const {
   }();
   if (!path) return;
 
+  try {
+    refuseKept(*path);
+  } catch (const std::runtime_error& refused) {
+    message(refused.what(), window.identity().caption, Icon::Exclamation);
+    return;
+  }
   const std::size_t room = entry.field()->width();
   if (length(*path) <= room) {
     window.enter(entry, *path);

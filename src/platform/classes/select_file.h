@@ -11,7 +11,7 @@ class SelectFileClass {
   explicit SelectFileClass(std::vector<FileFilter> filters) : filters_(std::move(filters)) {}
 
   /// Enters the full path of the file that the user chooses. The entry stays as it is if the user
-  /// cancels, or if the path does not fit its field.
+  /// cancels, if the file is one of the open database's, or if the path does not fit its field.
   void ask(Window& window, const Control& entry) const;
 
  private:

@@ -2,6 +2,7 @@
 #include "platform/dv55/dv55.h"
 #include "platform/dv55/globals.h"
 #include "platform/dv55/tables.h"
+#include "platform/kvx55/help.h"
 #include "platform/kvx55/security.h"
 #include "platform/kvx55/sibling_list.h"
 #include "platform/runtime/text.h"
@@ -16,7 +17,8 @@ void edit(
       table, {.id = "KVX045:Frm" + table.label(), .caption = caption, .mnemonics = true});
   form.setErrors(sharedErrors());
   form.tab("General", std::move(controls));
-  form.footer({form.okButton, form.closeButton}, form.okButton);
+  form.helpButton.onPress([&form] { showHelp(form.identity()); });
+  form.footer({form.okButton, form.closeButton, form.helpButton}, form.okButton);
   form.beforeSave(beforeSave);
   form.run();
 }

@@ -78,6 +78,17 @@ fs::path folderOf(const fs::path& path) {
   return path.has_parent_path() ? path.parent_path() : ".";
 }
 
+/// Where a link leads, though what it leads to is not there yet.
+fs::path followed(fs::path path) {
+  std::error_code error;
+  for (int hop = 0; hop < 40 && fs::is_symlink(path, error); ++hop) {
+    const fs::path target = fs::read_symlink(path, error);
+    if (error) break;
+    path = target.is_absolute() ? target : folderOf(path) / target;
+  }
+  return path;
+}
+
 bool namesFolder(const fs::path& path) {
   return !path.has_filename() || path.filename() == "." || path.filename() == "..";
 }
@@ -96,11 +107,12 @@ KeptFile::~KeptFile() {
 
 bool isKept(const fs::path& path) {
   const auto target = identity(path);
+  const fs::path named = followed(path);
   std::set<fs::path> folders;
   for (const fs::path& kept : keptNow()) {
     // A file that is not there yet, such as a journal, is told by its folder and name.
     if ((target && target == identity(kept)) ||
-        (path.filename() == kept.filename() && isSameFile(folderOf(path), kept.parent_path()))) {
+        (named.filename() == kept.filename() && isSameFile(folderOf(named), kept.parent_path()))) {
       return true;
     }
     for (fs::path folder = kept.parent_path(); folder.has_relative_path();
@@ -118,6 +130,10 @@ void refuseUnwritable(const fs::path& path) {
       (fs::exists(path, unreadable) && !fs::is_regular_file(path, unreadable))) {
     throw std::runtime_error("Ese nombre no es de un archivo.");
   }
+  refuseKept(path);
+}
+
+void refuseKept(const fs::path& path) {
   if (isKept(path)) {
     throw std::runtime_error(
         "No se puede escribir en ese archivo: es de la base de datos que el programa tiene "

@@ -34,6 +34,9 @@ bool isKept(const std::filesystem::path& path);
 /// neither a folder nor a kept file.
 void refuseUnwritable(const std::filesystem::path& path);
 
+/// Throws std::runtime_error, saying why, if `path` is a kept file or a folder that holds one.
+void refuseKept(const std::filesystem::path& path);
+
 /// The file that a name typed by the user stands for: absolute, and given `extension` if it has
 /// none. Throws as refuseUnwritable() does.
 std::filesystem::path fileToWrite(std::string_view typed, std::string_view extension);
