@@ -1,5 +1,6 @@
 #include "skeleton/attendance.h"
 
+#include <map>
 #include <memory>
 #include <set>
 
@@ -53,42 +54,6 @@ GeneratedRows attendanceIn(
   return attendanceWhere(rowsOf(EHCU, programme) + (whose ? ofPerson(*whose) : ""), action);
 }
 
-/// Read inside the write's transaction, so that no row is made for someone who has gone.
-void addUnmarkedRows(const Programme& programme, const Whose& whose) {
-  std::vector<std::string> documents;
-  if (whose) {
-    documents.push_back(*whose);
-  } else {
-    EHC.passThrough(selectWhere(EHC, rowsOf(EHC, programme)));
-    while (EHC.next()) documents.push_back(EHC.DOCTO_IDENT.text());
-  }
-  EHCU.clear();
-  EHCU.CURSO = programme.course;
-  EHCU.CNSPCR = programme.number;
-
-  std::vector<Record> rows;
-  HCU.passThrough(selectWhere(HCU, rowsOf(HCU, programme)) + kInDayOrder);
-  while (HCU.next()) {
-    EHCU.CNSHCU = HCU.CNSHCU;
-    EHCU.FECHAINI = HCU.FECHAINI;
-    for (const std::string& document : documents) {
-      EHCU.DOCTO_IDENT = document;
-      rows.push_back(EHCU.record());
-    }
-  }
-  EHCU.add(rows);
-}
-
-/// Asks before it replaces the attendance, and answers what makes it anew, unmarked. Nothing is
-/// asked or made while `owner`, the row that the attendance hangs from, is not there.
-std::function<void()> regeneration(
-    const Programme& programme, const Whose& whose, const Key& owner, Record ownerKey) {
-  GeneratedRows rows = attendanceIn(programme, whose, "Regenera");
-  rows.owner = &owner;
-  rows.ownerKey = std::move(ownerKey);
-  return rows.regeneration([programme, whose] { addUnmarkedRows(programme, whose); });
-}
-
 /// Everybody's in the programme in PCR, which they hang from.
 GeneratedRows everybodysAttendance() {
   const Programme programme = programmeInPcr();
@@ -128,24 +93,51 @@ void moveRows(const Record& asRead) {
   EHCU.passThrough(" UPDATE EHCU SET FECHAINI = " + newDay + "  WHERE " + ofClass(asRead));
 }
 
-/// The person's rows for the classes of the programme that they have none for, unmarked: the
-/// rows that they have stay, marks and all. Read inside the write's transaction.
-void addMissingRows(const Programme& programme, const std::string& person) {
-  std::set<std::string> classes;
-  EHCU.passThrough(selectWhere(EHCU, rowsOf(EHCU, programme) + ofPerson(person)));
-  while (EHCU.next()) classes.insert(EHCU.CNSHCU.text());
+/// The mark that each person has on each day of the programme, where their rows of that day agree.
+using MarksByDay = std::map<std::pair<std::string, Day>, std::string>;
+
+MarksByDay marksByDay(const Programme& programme) {
+  MarksByDay marks;
+  EHCU.passThrough(selectWhere(EHCU, rowsOf(EHCU, programme)));
+  while (EHCU.next()) {
+    const auto [at, first] =
+        marks.try_emplace({EHCU.DOCTO_IDENT.text(), EHCU.FECHAINI}, EHCU.ASISTIO.text());
+    if (!first && at->second != EHCU.ASISTIO.text()) at->second.clear();
+  }
+  return marks;
+}
+
+/// A row for each class of the programme that the person, or each participant, has none for:
+/// unmarked, or with the mark that `marks` gives them on its day. The rows that they have stay,
+/// marks and all. Read inside the write's transaction, so that no row is made for someone who has
+/// gone.
+void addMissingRows(const Programme& programme, const Whose& whose, const MarksByDay& marks = {}) {
+  std::vector<std::string> documents;
+  if (whose) {
+    documents.push_back(*whose);
+  } else {
+    EHC.passThrough(selectWhere(EHC, rowsOf(EHC, programme)));
+    while (EHC.next()) documents.push_back(EHC.DOCTO_IDENT.text());
+  }
+  std::set<std::pair<std::string, std::string>> had;
+  EHCU.passThrough(selectWhere(EHCU, rowsOf(EHCU, programme) + (whose ? ofPerson(*whose) : "")));
+  while (EHCU.next()) had.emplace(EHCU.DOCTO_IDENT.text(), EHCU.CNSHCU.text());
   EHCU.clear();
   EHCU.CURSO = programme.course;
   EHCU.CNSPCR = programme.number;
-  EHCU.DOCTO_IDENT = person;
 
   std::vector<Record> rows;
   HCU.passThrough(selectWhere(HCU, rowsOf(HCU, programme)) + kInDayOrder);
   while (HCU.next()) {
-    if (classes.contains(HCU.CNSHCU.text())) continue;
     EHCU.CNSHCU = HCU.CNSHCU;
     EHCU.FECHAINI = HCU.FECHAINI;
-    rows.push_back(EHCU.record());
+    for (const std::string& document : documents) {
+      if (had.contains({document, HCU.CNSHCU.text()})) continue;
+      EHCU.DOCTO_IDENT = document;
+      const auto mark = marks.find({document, HCU.FECHAINI});
+      EHCU.ASISTIO = mark == marks.end() ? std::string() : mark->second;
+      rows.push_back(EHCU.record());
+    }
   }
   EHCU.add(rows);
 }
@@ -162,9 +154,7 @@ std::function<void()> participantsAttendance(
   if (!rows.ownerExists()) return {};
   const auto consent = joins ? rows.ask() : GeneratedRows::Consent::Withheld;
   return [rows, consent, programme, person] {
-    if (consent == GeneratedRows::Consent::Given) deleteWhere(rows.table, rows.condition);
-    // Another workstation may have deleted the programme since.
-    if (isThere(*rows.owner, rows.ownerKey)) addMissingRows(programme, person);
+    rows.replace(consent, [&] { addMissingRows(programme, person); });
   };
 }
 
@@ -236,15 +226,20 @@ void keepAttendanceWithClass(FormWindow& form) {
 
 std::function<void()> attendanceRegeneration(Attendees whose) {
   const Programme programme = programmeInPcr();
-  if (whose == Attendees::Everybody) {
-    return everybodysAttendance().regeneration(
-        [programme] { addUnmarkedRows(programme, std::nullopt); });
-  }
+  const Whose person = whose == Attendees::Everybody ? std::nullopt : Whose(EHC.DOCTO_IDENT.text());
+  GeneratedRows rows = attendanceIn(programme, person, "Regenera");
   // Another workstation may have deleted the participant, or moved it to another programme,
   // since the caller read it.
-  const std::string person = EHC.DOCTO_IDENT.text();
-  return regeneration(
-      programme, person, EHC.EHCLLAVE, {programme.course, programme.number, person});
+  rows.owner = person ? &EHC.EHCLLAVE : &PCR.PCRLLAVE;
+  rows.ownerKey = {programme.course, programme.number};
+  if (person) rows.ownerKey.push_back(*person);
+  if (!rows.ownerExists()) return {};
+  const std::optional<GeneratedRows::Consent> consent = rows.askIfFound();
+  if (!consent) return {};
+  // Kept, the rows stay as they are, and each class still gives a row to whoever has none.
+  return [rows, consent = *consent, programme, person] {
+    rows.replace(consent, [&] { addMissingRows(programme, person); });
+  };
 }
 
 bool TimetableGeneration::ask() {
@@ -262,10 +257,12 @@ bool TimetableGeneration::ask() {
 
 void TimetableGeneration::write() const {
   const KeptRecord participant(EHC);
-  timetableOfProgramme().replace(classes_, addDailyClasses);
   const Programme programme = programmeInPcr();
+  // A class that keeps its day keeps its marks.
+  const MarksByDay marks = marksByDay(programme);
+  timetableOfProgramme().replace(classes_, addDailyClasses);
   everybodysAttendance().replace(
-      attendance_, [programme] { addUnmarkedRows(programme, std::nullopt); });
+      attendance_, [&] { addMissingRows(programme, std::nullopt, marks); });
 }
 
 bool generateTimetable() {

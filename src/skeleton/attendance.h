@@ -38,8 +38,9 @@ void runEnrolmentForm(const Procedure& form);
 void keepAttendanceWithClass(FormWindow& form);
 
 /// Asks before it replaces their attendance in the programme in PCR, and answers what makes it
-/// anew, unmarked: empty if the user keeps it, or if the participant in EHC (for everybody, the
-/// programme) is not there.
+/// anew, unmarked; kept, the rows stay, marks and all, and each class still gives a row to whoever
+/// has none. Empty if the participant in EHC (for everybody, the programme) is not there, or if
+/// their rows could not be looked for.
 std::function<void()> attendanceRegeneration(Attendees whose);
 
 /// Making the timetable of the programme in PCR, whose course is in CUR, anew: a class on every
@@ -51,7 +52,7 @@ class TimetableGeneration {
   /// both, and answers false. So does a programme whose dates give no timetable.
   bool ask();
   /// Writes both, in the caller's transaction, for the programme as it then is in PCR and CUR.
-  /// It asks nothing.
+  /// It asks nothing. A participant keeps the mark that they had on a day that still has a class.
   void write() const;
 
  private:

@@ -52,11 +52,15 @@ std::optional<bool> GeneratedRows::look() const {
 
 bool GeneratedRows::exist() const { return look().value_or(true); }
 
-GeneratedRows::Consent GeneratedRows::ask() const {
+std::optional<GeneratedRows::Consent> GeneratedRows::askIfFound() const {
   const std::optional<bool> found = look();
-  if (!found) return Consent::Withheld;
+  if (!found) return std::nullopt;
   if (!*found) return Consent::NotNeeded;
   return confirmed(question, caption, declined) ? Consent::Given : Consent::Withheld;
+}
+
+GeneratedRows::Consent GeneratedRows::ask() const {
+  return askIfFound().value_or(Consent::Withheld);
 }
 
 void GeneratedRows::eraseWithTheWrite(Consent consent) const {

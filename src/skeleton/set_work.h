@@ -39,6 +39,8 @@ struct GeneratedRows {
   enum class Consent { NotNeeded, Given, Withheld };
   /// Asks if there are any: NotNeeded if there are none.
   Consent ask() const;
+  /// As ask(), but empty where the look for them failed, after the stop message.
+  std::optional<Consent> askIfFound() const;
   /// True only if there are such rows and the user agrees to lose them.
   bool mayGo() const { return ask() == Consent::Given; }
   /// In the transaction of the write that takes their owner, with what ask() answered before it:

@@ -103,17 +103,22 @@ TEST_F(Attendance, IsNotGeneratedForAParticipantWhoGoesWhileTheQuestionIsAsked) 
 }
 
 TEST_F(Attendance, IsLostOnlyAfterTheQuestionAndOnlyInScope) {
+  // Kept, the rows stay, marks and all, and a participant left without rows (20, by the erase
+  // before) still gets one for each class.
+  const Lines keptWithTheMissingOnes{"P1|10|3|3", "P1|20|3|0", "P1|30|3|3", "P2|10|1|1"};
   const struct {
     std::uint8_t mode, scope;
     std::string action;
+    std::optional<Lines> kept;  ///< After No; none where nothing changes.
     Lines left;
   } cases[] = {
-      {2, 0, "Regenera", {"P1|10|3|3", "P1|20|3|0", "P1|30|3|3", "P2|10|1|1"}},
-      {3, 0, "Borra", {"P1|10|3|3", "P1|30|3|3", "P2|10|1|1"}},
-      {2, 1, "Regenera", {"P1|10|3|0", "P1|20|3|0", "P1|30|3|0", "P2|10|1|1"}},
-      {3, 1, "Borra", {"P2|10|1|1"}},
+      {2, 0, "Regenera", std::nullopt, {"P1|10|3|3", "P1|20|3|0", "P1|30|3|3", "P2|10|1|1"}},
+      {3, 0, "Borra", std::nullopt, {"P1|10|3|3", "P1|30|3|3", "P2|10|1|1"}},
+      {2, 1, "Regenera", keptWithTheMissingOnes,
+          {"P1|10|3|0", "P1|20|3|0", "P1|30|3|0", "P2|10|1|1"}},
+      {3, 1, "Borra", std::nullopt, {"P2|10|1|1"}},
   };
-  for (const auto& [mode, scope, action, left] : cases) {
+  for (const auto& [mode, scope, action, kept, left] : cases) {
     execute("UPDATE EHCU SET ASISTIO = '1'");
     const Lines before = tally();
     generate(mode, scope);
@@ -122,7 +127,7 @@ TEST_F(Attendance, IsLostOnlyAfterTheQuestionAndOnlyInScope) {
             " ?");
     EXPECT_EQ(
         user.answer(), "Proceso no Continuado: Control de Asistencia a Cursos NO " + action + "do");
-    EXPECT_EQ(tally(), before);
+    EXPECT_EQ(tally(), kept.value_or(before));
     generate(mode, scope);
     user.answer();
     EXPECT_EQ(tally(), left);

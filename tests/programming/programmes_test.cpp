@@ -144,7 +144,8 @@ TEST_F(Programmes, AProgrammeFormMakesItsTimetableAndResourcesWhoeverCallsIt) {
 }
 
 // Given another course, the programme takes its rows along; the questions are about the rows that
-// it has, and what is made anew is made under its new course.
+// it has, and what is made anew is made under its new course, each mark kept on a day that still
+// has a class.
 TEST_F(Programmes, AProgrammeGivenAnotherCourseMakesItsRowsAnewUnderIt) {
   openOnProgramme(TQCO4::FRMPCR, Request::Change);
   user.enter("?PCR:CURSO", "O'BRIEN");
@@ -155,8 +156,8 @@ TEST_F(Programmes, AProgrammeGivenAnotherCourseMakesItsRowsAnewUnderIt) {
   EXPECT_EQ(rowsOfProgramme("HCU", "CURSO, CNSHCU"),
       (Lines{"O'BRIEN|00001", "O'BRIEN|00006", "O'BRIEN|00011"}));
   EXPECT_EQ(rowsOfProgramme("EHCU", "CURSO, DOCTO_IDENT, CNSHCU, ASISTIO"),
-      (Lines{"O'BRIEN|11|00001|", "O'BRIEN|11|00006|", "O'BRIEN|11|00011|", "O'BRIEN|22|00001|",
-          "O'BRIEN|22|00006|", "O'BRIEN|22|00011|"}));
+      (Lines{"O'BRIEN|11|00001|1", "O'BRIEN|11|00006|1", "O'BRIEN|11|00011|", "O'BRIEN|22|00001|1",
+          "O'BRIEN|22|00006|1", "O'BRIEN|22|00011|"}));
   EXPECT_THAT(rowsOfProgramme("PCRR", "CURSO"), IsEmpty());
 }
 
