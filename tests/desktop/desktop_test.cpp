@@ -213,6 +213,23 @@ TEST_F(Desktop, ATextThatIsNotUtf8IsShownAndEditedAsTheProgramCountsIt) {
   EXPECT_EQ(query("SELECT DESCRIPCION FROM MND"), Lines{marks.toStdString() + "abcdefghijklmN"});
 }
 
+// A NUL that comes with pasted text goes, as it does from an entry, and the rest stays.
+TEST_F(Desktop, ATextBoxDropsAPastedNulAndKeepsWhatFollowsIt) {
+  open([] { TQCO4::BRWHEVQ(); });
+  press(Qt::Key_Insert);
+  QTest::keyClicks(&front(), "P1\tANDA");
+  click(front().findChild<QPlainTextEdit*>("?HEVQ:PREGUNTA"));
+  QApplication::clipboard()->setText(QString::fromUtf8("uno\0dos tres", 12));
+  press(Qt::Key_V, Qt::ControlModifier);
+  press(Qt::Key_Tab);
+  EXPECT_EQ(front().findChild<QPlainTextEdit*>("?HEVQ:PREGUNTA")->toPlainText().toStdString(),
+      "unodos tres");
+  EXPECT_EQ(control("?HEVQ:DESCRIPCION").value, "unodos tres");
+  QTest::keyClicks(&front(), "1");
+  press(Qt::Key_Return);
+  EXPECT_EQ(query("SELECT PREGUNTA, DESCRIPCION FROM HEVQ"), Lines{"unodos tres|unodos tres"});
+}
+
 TEST_F(Desktop, AWindowsStatusStaysInSightBesideThatOfItsControl) {
   open([] { callWith(Request::View, TQCO4::FRMCEVP); });
   EXPECT_EQ(front().findChild<QLabel*>("status")->text(), "View Record · Limite");
