@@ -18,6 +18,45 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// Why the system refused what was asked of a file or a folder, for the `errno` value `code`.
+std::string systemReason(int code) {
+  switch (code) {
+    case ENOENT:
+      return "La carpeta no existe.";
+    case ENOTDIR:
+      return "Una parte del camino no es una carpeta.";
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return "No tiene permiso para escribir ahí.";
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      return "No queda espacio para el archivo.";
+    case ENAMETOOLONG:
+      return "El nombre del archivo o de una de sus carpetas es demasiado largo.";
+    case ELOOP:
+      return "El camino al archivo pasa por demasiados enlaces simbólicos.";
+    case EISDIR:
+      return "Ese nombre no es de un archivo.";
+    case EINVAL:
+    case EILSEQ:
+      return "Ese nombre no vale para un archivo en ese disco.";
+    case EBUSY:
+    case ETXTBSY:
+      return "El archivo está en uso.";
+    case EMFILE:
+    case ENFILE:
+      return "El programa tiene demasiados archivos abiertos.";
+    case ENOMEM:
+      return "No queda memoria.";
+    case EIO:
+      return "El disco no respondió al escribir.";
+    default:
+      return "El sistema no lo permitió (error " + std::to_string(code) + ").";
+  }
+}
+
 [[noreturn]] void fail(int error) { throw std::runtime_error(systemReason(error)); }
 
 /// A new file that is removed again unless it has been given its final name.
@@ -67,44 +106,6 @@ bool namesFolder(const fs::path& path) {
 }
 
 }  // namespace
-
-std::string systemReason(int code) {
-  switch (code) {
-    case ENOENT:
-      return "La carpeta no existe.";
-    case ENOTDIR:
-      return "Una parte del camino no es una carpeta.";
-    case EACCES:
-    case EPERM:
-    case EROFS:
-      return "No tiene permiso para escribir ahí.";
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG:
-      return "No queda espacio para el archivo.";
-    case ENAMETOOLONG:
-      return "El nombre del archivo o de una de sus carpetas es demasiado largo.";
-    case ELOOP:
-      return "El camino al archivo da vueltas por sus enlaces.";
-    case EISDIR:
-      return "Ese nombre no es de un archivo.";
-    case EINVAL:
-    case EILSEQ:
-      return "Ese nombre no vale para un archivo en ese disco.";
-    case EBUSY:
-    case ETXTBSY:
-      return "El archivo está en uso.";
-    case EMFILE:
-    case ENFILE:
-      return "El programa tiene demasiados archivos abiertos.";
-    case ENOMEM:
-      return "No queda memoria.";
-    case EIO:
-      return "El disco no respondió al escribir.";
-    default:
-      return "El sistema no lo permitió (error " + std::to_string(code) + ").";
-  }
-}
 
 std::string reasonOf(const std::exception& error) {
   const auto* failure = dynamic_cast<const std::system_error*>(&error);

@@ -9,10 +9,6 @@
 
 namespace tq {
 
-/// Why the system refused what was asked of a file or a folder, in words for the user, for the
-/// `errno` value `code`.
-std::string systemReason(int code);
-
 /// What went wrong, in words for the user: for a failure of the system, which the standard library
 /// words in English, the reason of its `errno`.
 std::string reasonOf(const std::exception& error);
