@@ -111,6 +111,27 @@ Editor lineEditor(const ControlState& control, const Send& send) {
           }};
 }
 
+/// A text box keeps its lines and tabs, but, as an entry does, no other control character: a NUL
+/// that came with pasted text would end the text where it is stored.
+void dropControls(QPlainTextEdit& edit) {
+  const auto isControl = [](QChar each) {
+    const char16_t code = each.unicode();
+    return (code < 0x20 && code != u'\t' && code != u'\n') || (code >= 0x7F && code < 0xA0);
+  };
+  // The plain text has one character for each position of the document, a line's end included.
+  const QString text = edit.toPlainText();
+  if (std::none_of(text.begin(), text.end(), isControl)) return;
+  const QSignalBlocker notTheUser(edit);
+  QTextCursor cursor(edit.document());
+  cursor.joinPreviousEditBlock();
+  for (auto at = static_cast<int>(text.size()); at-- > 0;) {
+    if (!isControl(text[at])) continue;
+    cursor.setPosition(at);
+    cursor.deleteChar();
+  }
+  cursor.endEditBlock();
+}
+
 /// As in an entry, an accent counts with its letter, and what has just been typed or pasted is what
 /// does not fit, never the text's end.
 void dropExcess(QPlainTextEdit& edit, int width) {
@@ -133,6 +154,7 @@ Editor textEditor(const ControlState& control, const Send& send) {
   auto* edit = new TextBox;
   QObject::connect(edit, &QPlainTextEdit::textChanged,
       [edit, send, name = control.name, width = widthOf(control)] {
+        dropControls(*edit);
         dropExcess(*edit, width);
         send({Type::Edit, name, edit->toPlainText().toStdString()});
       });

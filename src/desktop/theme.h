@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "platform/runtime/text.h"
+
 class QWidget;
 
 namespace tq::desktop {
@@ -32,6 +34,7 @@ void releaseStyle(QWidget& window);
 /// `light` draws it for a button in the accent colour.
 QIcon iconNamed(const std::string& name, bool light = false);
 
-inline QString qt(const std::string& text) { return QString::fromStdString(text); }
+/// A text of the program as Qt takes it, with the characters that the program counts.
+inline QString qt(const std::string& text) { return QString::fromStdString(wellFormed(text)); }
 
 }  // namespace tq::desktop

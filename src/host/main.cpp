@@ -14,6 +14,7 @@
 #include "platform/dv55/dv55.h"
 #include "platform/dv55/globals.h"
 #include "platform/kvx55/security.h"
+#include "platform/runtime/file.h"
 #include "platform/sql/connection.h"
 #include "tqco4/tqco4.h"
 
@@ -159,8 +160,10 @@ int main(int argc, char** argv) {
   } catch (const sql::Error& error) {
     std::cerr << "tqco4: " << sql::describe(location) << ": " << error.what() << ' ' << error.detail
               << '\n';
+  } catch (const std::filesystem::filesystem_error& error) {
+    std::cerr << "tqco4: " << error.path1().string() << ": " << reasonOf(error) << '\n';
   } catch (const std::exception& error) {
-    std::cerr << "tqco4: " << error.what() << '\n';
+    std::cerr << "tqco4: " << reasonOf(error) << '\n';
   }
   return 1;
 }

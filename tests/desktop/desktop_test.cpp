@@ -191,6 +191,47 @@ TEST_F(Desktop, AnAccentPastedApartIntoAFullTextBoxLosesNotTheTextsEnd) {
   EXPECT_EQ(control("?IDD:DESCRIPCION").value, full);
 }
 
+// Bytes that another program stored and that are not UTF-8 are one character each to the program,
+// and so on the screen too: one keystroke at the end of a full description costs one letter.
+TEST_F(Desktop, ATextThatIsNotUtf8IsShownAndEditedAsTheProgramCountsIt) {
+  if (dialectUnderTest != sql::Dialect::Sqlite) GTEST_SKIP() << "PostgreSQL keeps only UTF-8";
+  // Half of a pair, a slash spelt too long, a cut euro sign, one past U+10FFFF, and two again.
+  execute(
+      "INSERT INTO MND VALUES ('ZZZ', "
+      "CAST(x'EDA080C0AFE282F4908080EDA080C0AF' AS TEXT) || 'abcdefghijklmn')");
+  const QString marks(6, QChar::ReplacementCharacter);
+  open(CO4::BRWMND);
+  EXPECT_EQ(list().model()->index(0, 1).data().toString(), marks + "abcdefghijklmn");
+
+  press(Qt::Key_Return);
+  ASSERT_EQ(front().state().id, "Co4:FrmMND");
+  press(Qt::Key_Tab);
+  EXPECT_EQ(front().findChild<QLineEdit*>("?MND:DESCRIPCION")->text(), marks + "abcdefghijklmn");
+  press(Qt::Key_End);
+  press(Qt::Key_Backspace);
+  QTest::keyClicks(&front(), "N");
+  press(Qt::Key_Tab);
+  press(Qt::Key_Return);
+  EXPECT_EQ(query("SELECT DESCRIPCION FROM MND"), Lines{marks.toStdString() + "abcdefghijklmN"});
+}
+
+// A NUL that comes with pasted text goes, as it does from an entry, and the rest stays.
+TEST_F(Desktop, ATextBoxDropsAPastedNulAndKeepsWhatFollowsIt) {
+  open([] { TQCO4::BRWHEVQ(); });
+  press(Qt::Key_Insert);
+  QTest::keyClicks(&front(), "P1\tANDA");
+  click(front().findChild<QPlainTextEdit*>("?HEVQ:PREGUNTA"));
+  QApplication::clipboard()->setText(QString::fromUtf8("uno\0dos tres", 12));
+  press(Qt::Key_V, Qt::ControlModifier);
+  press(Qt::Key_Tab);
+  EXPECT_EQ(front().findChild<QPlainTextEdit*>("?HEVQ:PREGUNTA")->toPlainText().toStdString(),
+      "unodos tres");
+  EXPECT_EQ(control("?HEVQ:DESCRIPCION").value, "unodos tres");
+  QTest::keyClicks(&front(), "1");
+  press(Qt::Key_Return);
+  EXPECT_EQ(query("SELECT PREGUNTA, DESCRIPCION FROM HEVQ"), Lines{"unodos tres|unodos tres"});
+}
+
 TEST_F(Desktop, AWindowsStatusStaysInSightBesideThatOfItsControl) {
   open([] { callWith(Request::View, TQCO4::FRMCEVP); });
   EXPECT_EQ(front().findChild<QLabel*>("status")->text(), "View Record · Limite");

@@ -191,6 +191,14 @@ TEST(CommandLine, ExplainsWhatIsWrongWithoutShowingAPassword) {
     EXPECT_THAT(
         outcome.output, testing::AllOf(HasSubstr(explanation), testing::Not(HasSubstr("secreto"))));
   }
+
+  // The folder of the program's own file cannot be made under a file.
+  const std::string underAFile = folder.path() + "/notes/datos";
+  const Outcome homeless =
+      shell("XDG_DATA_HOME=" + shellWord(underAFile) + " env -u DISPLAY " TQCO4_PROGRAM " --init");
+  EXPECT_EQ(homeless.status, 1);
+  EXPECT_THAT(
+      homeless.output, HasSubstr(underAFile + "/tqco4: Una parte del camino no es una carpeta."));
 }
 
 TEST(CommandLine, RefusesAnyOtherConnectionTextWithoutRepeatingIt) {

@@ -117,7 +117,14 @@ TEST_F(Export, AsksBeforeReplacingAndKeepsTheFilesPermissionsAndLinks) {
 TEST_F(Export, AFailureIsToldAndLeavesTheWindowOpen) {
   open();
   fs::create_directory(folder.path() + "/sub");
+  fs::create_directory_symlink("vuelta", folder.path() + "/vuelta");
+  const std::string tooLong(300, 'x');
+  constexpr auto kTooLong = "El nombre del archivo o de una de sus carpetas es demasiado largo.";
   for (const auto& [path, reason] : {std::pair{stem + "/otra/lista", "La carpeta no existe."},
+           {folder.path() + "/" + tooLong, kTooLong},
+           {folder.path() + "/" + tooLong + "/lista", kTooLong},
+           {folder.path() + "/vuelta/lista",
+               "El camino al archivo pasa por demasiados enlaces simbólicos."},
            {folder.path() + "/", "Ese nombre no es de un archivo."},
            {folder.path() + "/sub/..", "Ese nombre no es de un archivo."},
            {folder.path() + "/sub/.", "Ese nombre no es de un archivo."},
@@ -128,7 +135,16 @@ TEST_F(Export, AFailureIsToldAndLeavesTheWindowOpen) {
     EXPECT_EQ(user.front(), "KVX55:WinExpExcel");
   }
   EXPECT_TRUE(fs::is_empty(folder.path() + "/sub"));
-  EXPECT_EQ(filesInFolder(), 1);
+  EXPECT_EQ(filesInFolder(), 2);
+
+  // A name without its folder, while the folder that the program works in is gone.
+  const fs::path workedIn = fs::current_path();
+  fs::current_path(folder.path() + "/sub");
+  fs::remove(folder.path() + "/sub");
+  user.type("?LOC:ARCHIVO", "lista");
+  user.press("?OK");
+  fs::current_path(workedIn);
+  EXPECT_THAT(user.answer(), HasSubstr("No se pudo exportar.\nLa carpeta no existe."));
 }
 
 TEST_F(Export, AWriteThatFailsHalfwayLeavesTheOldFileAndNoDraft) {

@@ -17,7 +17,7 @@ TEST(Text, CountsAndCutsByCharacter) {
 }
 
 // Bytes that are not UTF-8 count as an SQLite file counts them, and each such character becomes
-// one "?" in an audit image.
+// one "?" in an audit image and one U+FFFD on the screen.
 TEST(Text, CountsBytesThatAreNotUtf8AsTheFileDoes) {
   const std::tuple<std::string, std::size_t, std::string> cases[] = {
       {"Pe\xF1"
@@ -30,6 +30,7 @@ TEST(Text, CountsBytesThatAreNotUtf8AsTheFileDoes) {
   for (const auto& [text, characters, image] : cases) {
     EXPECT_EQ(length(text), characters) << text;
     EXPECT_EQ(toWindows1252(text), image) << text;
+    EXPECT_EQ(wellFormed(text), replaced(image, "?", "\uFFFD")) << text;
   }
 }
 

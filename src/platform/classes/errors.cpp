@@ -1,5 +1,6 @@
 #include "platform/classes/errors.h"
 
+#include "platform/runtime/file.h"
 #include "platform/runtime/message.h"
 
 namespace tq {
@@ -13,7 +14,7 @@ void ErrorClass::report(const std::string& outcome, const std::exception& error)
   const auto* failure = dynamic_cast<const sql::Error*>(&error);
   // When the outcome is unknown, the error says so, and nothing else may be claimed.
   const bool unknown = failure != nullptr && failure->fault == sql::Fault::OutcomeUnknown;
-  std::string text = unknown ? error.what() : outcome + "|" + error.what();
+  std::string text = unknown ? error.what() : outcome + "|" + reasonOf(error);
   // For the usual refusals the driver's wording would add nothing but noise.
   if (failure != nullptr &&
       (failure->fault == sql::Fault::Refused || failure->fault == sql::Fault::Unreachable)) {

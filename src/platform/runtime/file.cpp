@@ -5,36 +5,59 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstring>
+#include <cerrno>
 #include <fstream>
 #include <mutex>
 #include <optional>
 #include <random>
 #include <set>
+#include <system_error>
 
 namespace tq {
 namespace {
 
 namespace fs = std::filesystem;
 
-[[noreturn]] void fail(int error) {
-  switch (error) {
+/// Why the system refused what was asked of a file or a folder, for the `errno` value `code`.
+std::string systemReason(int code) {
+  switch (code) {
     case ENOENT:
+      return "La carpeta no existe.";
     case ENOTDIR:
-      throw std::runtime_error("La carpeta no existe.");
+      return "Una parte del camino no es una carpeta.";
     case EACCES:
     case EPERM:
     case EROFS:
-      throw std::runtime_error("No tiene permiso para escribir ahí.");
+      return "No tiene permiso para escribir ahí.";
     case ENOSPC:
     case EDQUOT:
     case EFBIG:
-      throw std::runtime_error("No queda espacio para el archivo.");
+      return "No queda espacio para el archivo.";
+    case ENAMETOOLONG:
+      return "El nombre del archivo o de una de sus carpetas es demasiado largo.";
+    case ELOOP:
+      return "El camino al archivo pasa por demasiados enlaces simbólicos.";
+    case EISDIR:
+      return "Ese nombre no es de un archivo.";
+    case EINVAL:
+    case EILSEQ:
+      return "Ese nombre no vale para un archivo en ese disco.";
+    case EBUSY:
+    case ETXTBSY:
+      return "El archivo está en uso.";
+    case EMFILE:
+    case ENFILE:
+      return "El programa tiene demasiados archivos abiertos.";
+    case ENOMEM:
+      return "No queda memoria.";
+    case EIO:
+      return "El disco no respondió al escribir.";
     default:
-      throw std::runtime_error(
-          std::string("No se pudo escribir el archivo: ") + std::strerror(error));
+      return "El sistema no lo permitió (error " + std::to_string(code) + ").";
   }
 }
+
+[[noreturn]] void fail(int error) { throw std::runtime_error(systemReason(error)); }
 
 /// A new file that is removed again unless it has been given its final name.
 class Draft {
@@ -94,6 +117,14 @@ bool namesFolder(const fs::path& path) {
 }
 
 }  // namespace
+
+std::string reasonOf(const std::exception& error) {
+  const auto* failure = dynamic_cast<const std::system_error*>(&error);
+  if (failure == nullptr) return error.what();
+  const std::error_category& category = failure->code().category();
+  const bool byErrno = category == std::generic_category() || category == std::system_category();
+  return byErrno ? systemReason(failure->code().value()) : error.what();
+}
 
 KeptFile::KeptFile(const fs::path& path) : path_(fs::absolute(path).lexically_normal()) {
   const std::lock_guard lock(keptMutex);

@@ -1,11 +1,17 @@
 // Writing a file so that it is either whole or as it was. Failures throw std::runtime_error.
 #pragma once
 
+#include <exception>
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace tq {
+
+/// What went wrong, in words for the user: for a failure of the system, which the standard library
+/// words in English, the reason of its `errno`.
+std::string reasonOf(const std::exception& error);
 
 void writeBytes(const std::filesystem::path& path, std::string_view bytes);
 

@@ -86,6 +86,16 @@ bool isUtf8(std::string_view text) {
   return true;
 }
 
+std::string wellFormed(std::string_view text) {
+  if (isUtf8(text)) return std::string(text);
+  std::string result;
+  while (!text.empty()) {
+    const std::string_view character = takeCharacter(text);
+    result += codePoint(character) == U'\uFFFD' ? "\uFFFD" : character;
+  }
+  return result;
+}
+
 std::size_t length(std::string_view text) {
   std::size_t count = 0;
   for (; !text.empty(); ++count) takeCharacter(text);

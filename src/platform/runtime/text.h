@@ -18,6 +18,11 @@ std::pair<std::size_t, char32_t> firstCharacter(std::string_view text);
 
 bool isUtf8(std::string_view text);
 
+/// In UTF-8 throughout: each character that is not, counted as length() counts it, becomes one
+/// U+FFFD. So whatever reads it as UTF-8, a screen above all, has the characters that the widths
+/// count, and an edit of one of them costs no other.
+std::string wellFormed(std::string_view text);
+
 /// In composed form (NFC): a letter and the accents after it are one character wherever Unicode
 /// has one for them, as a keyboard would have typed it. A text that is not UTF-8 stays as it is.
 std::string composed(std::string_view text);
