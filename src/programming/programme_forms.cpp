@@ -208,7 +208,7 @@ void CO4::FRMPCRCUR() {
           .amounts = "@n10.2",
           .followUp = {evaluatesCompetencies("Evalua Competencias")}});
   // The course list leaves its course current, and a programme is always of a course.
-  form.takeFromCaller({PCR.CURSO});
+  form.belongsTo(PCR.toCUR);
   form.describe(CUR.CURLLAVE, {PCR.CURSO});
   form.calendar(PCR.FLIMITEINSCRIP, "?Button10");
   form.run();
