@@ -57,7 +57,7 @@ Browse& listCompetencies(ListWindow& window, std::string name, std::string title
       .columns({
           column("Competencia", CHA.HABILIDAD, "@s4"),
           column("Descripcion", HAB.DESCRIPCION, "@s30"),
-          column("Cobertura", CHA.COBERTURA, "@n-7.2"),
+          column("Cobertura", CHA.COBERTURA, "@n-7.2").leftAligned(),
       })
       .tab(std::move(title), CHA.CHALLAVE, {std::move(code)})
       .status(kBrowsing);
@@ -79,7 +79,7 @@ Browse& listResourcesOf(
       .columns({
           column("Recurso", CURR.RECURSO, "@s20"),
           column("Descripcion", CURR.DESCRIPCION, "@s100"),
-          column("Cantidad", CURR.CANTIDAD, "@n6"),
+          column("Cantidad", CURR.CANTIDAD, "@n6").leftAligned(),
       })
       .tab(std::move(title), CURR.CURRLLAVE)
       .editedBy(TQCO4::FRMCURR, suffix)
@@ -233,7 +233,7 @@ void TQCO4::BRWCHA() {
       .columns({
           column("Curso", CHA.CURSO, "@s20"),
           column("Descripcion", CUR.DESCRIPCION, "@s100"),
-          column("Cobertura", CHA.COBERTURA, "@n-7.2"),
+          column("Cobertura", CHA.COBERTURA, "@n-7.2").leftAligned(),
       })
       .tab("Por Cursos", CHA.CHALLAVE1,
           {locator("Curso :", CHA.CURSO, "@s20").tip("Código del Curso")})

@@ -44,7 +44,7 @@ void CO4::BRWESR() {
               column("final", ESR.FINAL, "@n04").under("Año"),
               column("titulo obtenido", ESR.TITULO_OBTENIDO, "@s100"),
               column("Evalua Conocimientos", ESR.EVALUACMTO, "@s1"),
-              column("Puntaje", ESR.PUNTAJE, "@n10.2"),
+              column("Puntaje", ESR.PUNTAJE, "@n10.2").leftAligned(),
               column("Certificados", ESR.CERTIFICADOS, "@s1"),
               column("Meritos", ESR.MERITOS, "@s254"),
               column("Financiacion", ESR.FINANCIACION, "@s254"),

@@ -353,6 +353,41 @@ TEST_F(EveryWindow, LaysOutWhatItShowsAndTakesInItsOwnOrder) {
   }
 }
 
+// A number column stands where its list's format puts it: to the right, decimals aligned or not,
+// unless the format sets it to the left.
+TEST_F(EveryWindow, AlignsANumberColumnAsItsListsFormatSays) {
+  const struct {
+    const char* window;
+    const char* list;
+    const char* header;
+    Align align;
+  } cases[] = {
+      {"TQCO4:BRWCHA", "?BROWSE:1", "Cobertura", Align::Left},
+      {"TQCO4:BRWCURCHA", "?LIST", "Cobertura", Align::Left},
+      {"TQCO4:BRWCURR", "?LIST", "Cantidad", Align::Left},
+      {"TQCO4:BRWHABT", "?BROWSE:1", "Ponderador", Align::Left},
+      {"TQCO4:BRWPCR", "?BROWSE:1", "Horas por Dia", Align::Left},
+      {"TQCO4:BRWPCR", "?BROWSE:1", "Maximo de Participantes", Align::Right},
+      {"TQCO4:BRWPCR", "?LIST", "Cantidad", Align::Left},
+      {"CO4:BRWCUR", "?LIST:2", "Horas por Dia", Align::Right},
+      {"CO4:BRWESR", "?BROWSE:1", "Puntaje", Align::Left},
+      {"CO4:BRWEHC", "?BROWSE:1", "Duración", Align::Right},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(std::string(each.window) + " " + each.header);
+    const auto* window = std::find_if(std::begin(kWindows), std::end(kWindows),
+        [&](const Exported& exported) { return exported.name == each.window; });
+    ASSERT_NE(window, std::end(kWindows));
+    open(*window);
+    const std::vector<ColumnState>& columns = user.control(each.list).list.columns;
+    const auto column = std::find_if(columns.begin(), columns.end(),
+        [&](const ColumnState& shown) { return shown.header == each.header; });
+    ASSERT_NE(column, columns.end());
+    EXPECT_EQ(column->align, each.align);
+    user.quit();
+  }
+}
+
 /// What a list asks while the user goes through every tab, to both ends, and sorts by each header.
 Lines listQueries(
     ScriptedUser& user, const std::string& location, const std::function<void()>& open) {

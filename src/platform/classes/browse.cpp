@@ -34,6 +34,11 @@ Column Column::rightAligned() && {
   return std::move(*this);
 }
 
+Column Column::leftAligned() && {
+  isRightAligned = false;
+  return std::move(*this);
+}
+
 Column Column::checkBox() && {
   isCheckBox = true;
   return std::move(*this);

@@ -21,13 +21,15 @@ struct Column {
   /// Under a common header with its neighbours of the same group.
   Column under(std::string title) &&;
   Column rightAligned() &&;
+  /// A number column whose list's format sets it to the left.
+  Column leftAligned() &&;
   /// Drawn as a box; Space or a click on it presses the list's Change button.
   Column checkBox() &&;
   /// On a red background in the rows for which `condition` holds.
   Column redWhen(std::function<bool()> condition) &&;
 };
 
-/// Numbers are aligned to the right, all else to the left unless it says otherwise.
+/// Numbers are aligned to the right, all else to the left, unless the column says otherwise.
 Column column(std::string header, Field& field, Picture picture);
 
 /// An entry in which the user types where a list should go. It is named after `field`, but never
