@@ -66,6 +66,7 @@ Browse& listCompetencies(ListWindow& window, std::string name, std::string title
 Browse& listCompetenciesOf(Browse& courses, ListWindow& window, std::string title, Control code) {
   return listCompetencies(window, "?LIST", std::move(title), std::move(code))
       .childOf(courses, {CHA.CURSO})
+      .buttonsAfterTabs()
       .editedBy(CO4::FRMCHA, "");
 }
 
@@ -150,8 +151,6 @@ void TQCO4::BRWCURCHA() {
       {.id = "TqCo4:BrwCURCHA", .caption = "Cursos y sus Competencia", .help = kCoursesHelp});
   Browse& courses = listCoursesInFull(window).headerSort();
   listCompetenciesOf(courses, window, "Por Competencia", highlightedCompetency()).headerSort();
-  window.rightsOrder(
-      {"?Select:2", "?Insert:3", "?Change:3", "?Delete:3", "?CUR:CURSO", "?CHA:HABILIDAD"});
   window.run();
 }
 

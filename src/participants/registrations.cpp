@@ -56,6 +56,7 @@ void listCourses(const WindowIdentity& identity, const Person& person, const Con
       })
       .tab("Por Curso", EHC.EHCLLAVE1,
           {locator("Curso :", EHC.CURSO, "@s20").tip("Código del Curso a matricularse")})
+      .buttonsAfterTabs()
       .actions(
           [&window, &form](Request request) {
             const auto run = [&] { return window.call(form, request); };
@@ -63,7 +64,6 @@ void listCourses(const WindowIdentity& identity, const Person& person, const Con
           },
           "")
       .status("Browsing Records");
-  window.rightsOrder({"?EHC:CURSO"});
   window.run();
 }
 

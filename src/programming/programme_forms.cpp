@@ -179,8 +179,8 @@ void TQCO4::FRMPCR() {
           .followUp =
               {
                   evaluatesCompetencies("Evalua Competencias ?"),
-                  row({entry("Dirigida a :", PCR.DIRIGIDAA, "@s20").tip("Dirigida a"),
-                      lookupButton("?CallLookup:6")}),
+                  row({lookupButton("?CallLookup:6"),
+                      entry("Dirigida a :", PCR.DIRIGIDAA, "@s20").tip("Dirigida a")}),
                   row({entry("Metodo de Seguimiento :", PCR.METODOSGTO, "@s20")
                            .tip("Metodo de Seguimiento"),
                       lookupButton("?CallLookup:7")}),

@@ -207,6 +207,7 @@ void TQCO4::BRWPCR() {
   });
 
   window.programmes.actions([&](Request request) { return editProgramme(window, request); }, ":3")
+      .buttonsAfterTabs()
       .tool(deleteWholeButton(window, formAdmitsUser));
   window.resources.editedBy(FRMPCRR, "");
   window.timetable.actions(

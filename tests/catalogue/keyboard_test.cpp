@@ -74,7 +74,7 @@ TEST_F(KeyboardAlone, BuildsACourseWithItsProvidersAndTheAuditHoldsEveryImage) {
   // The course, with a type from the "..." button, one competency and two resources.
   openFromMenu("TQCO4:BRWCURSP");
   user.key(key::Insert);
-  fill({"JEFES", "Escuela", "2024", ""});
+  fill({"JEFES", "Escuela", "2024"});
   user.key(key::Enter);
   user.key(key::Down);
   user.key(key::Enter);

@@ -101,6 +101,9 @@ class Browse {
   Browse& actions(Action action, const std::string& suffix);
   /// Adds a button of the window's own beside the others, or a display beside the tabs.
   Browse& tool(const Control& button);
+  /// The buttons added after this one come after the list's locators in the window's order, and
+  /// so in its Tab order, though they stand beside its tabs as the others do.
+  Browse& buttonsAfterTabs();
 
   /// The list with its tabs and buttons, for a window that lays itself out. Take it last.
   Control pane(std::string sheetName = "?CURRENTTAB");
@@ -181,6 +184,7 @@ class Browse {
   std::function<bool()> keepIf_;
   std::vector<Order> orders_;
   Controls tools_;
+  std::optional<std::size_t> toolsBeforeTabs_;
   std::optional<Control> sheet_;
   Browse* parent_ = nullptr;
   const Key* owner_ = nullptr;

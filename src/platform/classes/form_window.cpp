@@ -158,6 +158,13 @@ void FormWindow::requireKeyLinks() {
 
 void FormWindow::load() {
   opened_ = table_.record();
+  // The cursor starts in the first field, though a lookup button may come before it in Tab order.
+  const Controls all = controls();
+  const auto first = std::find_if(all.begin(), all.end(), [](const Control& control) {
+    return control.kind() >= Kind::Entry && control.kind() < Kind::Button &&
+           !control.node().look.readOnly && control.node().reachable();
+  });
+  if (!focused() && first != all.end()) focus(*first);
   if (request() != Request::Change && request() != Request::Delete) return;
   const KeptRecord kept(table_);
   storedAtOpen_ = table_.uniqueKey().readValues(keyOf(received_));
