@@ -82,7 +82,7 @@ void TQCO4::FRMCURCHA() {
                          .help = "Co4:FrmCHA",
                          .mnemonics = true});
   declareLink(form, "Curso", competencySide(), courseSide(), BRWCURS);
-  form.onInsert([] { CHA.HABILIDAD = HAB.HABILIDAD; });
+  form.belongsTo(CHA.toHAB);
   form.run();
 }
 

@@ -854,6 +854,7 @@ TEST_F(References, AFormRefusesWhatLacksItsParentItsDayOrItsDaysInOrder) {
 // whatever the form's own buffer held last; a form given only the link reads the row itself.
 TEST_F(References, AChildFormTakesItsLinkFromTheCurrentParent) {
   execute(
+      "INSERT INTO CUR (CURSO) VALUES ('OTRO');"
       "UPDATE CUR SET DESCRIPCION = 'Curso ' || CURSO;"
       "INSERT INTO PGC (PRESUPUESTO, APLICAR) VALUES ('B', 'General');"
       "INSERT INTO TET (ESTUDIO) VALUES ('ING');"
@@ -925,6 +926,14 @@ TEST_F(References, AChildFormTakesItsLinkFromTheCurrentParent) {
           },
           {"?CHA:HABILIDAD", "N"}, "SELECT CURSO FROM CHA WHERE HABILIDAD = 'N' AND CURSO = 'C'",
           "C"},
+      {"TQCO4:FRMCURCHA, given only the competency's code",
+          [] {
+            HAB.clear();
+            CHA.clear();
+            CHA.HABILIDAD = "N";
+            TQCO4::FRMCURCHA();
+          },
+          {"?CHA:CURSO", "OTRO"}, "SELECT HABILIDAD FROM CHA WHERE CURSO = 'OTRO'", "N"},
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(each.form);
