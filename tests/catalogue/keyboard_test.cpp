@@ -100,7 +100,7 @@ TEST_F(KeyboardAlone, BuildsACourseWithItsProvidersAndTheAuditHoldsEveryImage) {
   user.key(key::Escape);
 
   openFromMenu("CO4:BRWITT");
-  insert({"CFA", "Centro Andino", "05001"});
+  insert({"CFA", "Centro Andino", "", "05001"});
   tabTo("?LIST");
   insert({"A1", "Auditorio"});
   insert({"A2", "Taller"});
