@@ -13,7 +13,7 @@ void TQCO4::BRWHABT() {
       .columns({
           column("Tipo", HABT.TIPOCOMP, "@s20"),
           column("Descripcion", HABT.DESCRIPCION, "@s100"),
-          column("Ponderador", HABT.PONDERADOR, "@n10.2"),
+          column("Ponderador", HABT.PONDERADOR, "@n10.2").leftAligned(),
       })
       .tab("Por Tipo", HABT.HABTLLAVE, {locator("Tipo :", HABT.TIPOCOMP, "@s20").tip("Tipo")})
       .selectable()

@@ -57,9 +57,8 @@ void CO4::FRMCUR() {
           entry("Curso :", CUR.CURSO, "@s20").tip("Código del curso"),
           entry("Descripcion :", CUR.DESCRIPCION, "@s100").tip("Descripción del Curso"),
           entry("Edicion :", CUR.EDICION, "@s20").tip("Edicion"),
-          row({type, typeButton, label("Variable de Usuario ==> CUR:TPCurso").named("?STRING1")}),
+          row({typeButton, label("Variable de Usuario ==> CUR:TPCurso").named("?STRING1"), type}),
       });
-  form.rightsOrder({"?CUR:CURSO", "?CUR:DESCRIPCION", "?CUR:EDICION", "?CallLookup"});
   form.onOpen([&] {
     typeTable = courseTypeTable();
     const bool coursesHaveTypes = !typeTable.empty() && !sameWord(typeTable, "N");
@@ -83,7 +82,7 @@ void TQCO4::FRMCURCHA() {
                          .help = "Co4:FrmCHA",
                          .mnemonics = true});
   declareLink(form, "Curso", competencySide(), courseSide(), BRWCURS);
-  form.onInsert([] { CHA.HABILIDAD = HAB.HABILIDAD; });
+  form.belongsTo(CHA.toHAB);
   form.run();
 }
 

@@ -57,7 +57,7 @@ Browse& listCompetencies(ListWindow& window, std::string name, std::string title
       .columns({
           column("Competencia", CHA.HABILIDAD, "@s4"),
           column("Descripcion", HAB.DESCRIPCION, "@s30"),
-          column("Cobertura", CHA.COBERTURA, "@n-7.2"),
+          column("Cobertura", CHA.COBERTURA, "@n-7.2").leftAligned(),
       })
       .tab(std::move(title), CHA.CHALLAVE, {std::move(code)})
       .status(kBrowsing);
@@ -66,6 +66,7 @@ Browse& listCompetencies(ListWindow& window, std::string name, std::string title
 Browse& listCompetenciesOf(Browse& courses, ListWindow& window, std::string title, Control code) {
   return listCompetencies(window, "?LIST", std::move(title), std::move(code))
       .childOf(courses, {CHA.CURSO})
+      .buttonsAfterTabs()
       .editedBy(CO4::FRMCHA, "");
 }
 
@@ -79,7 +80,7 @@ Browse& listResourcesOf(
       .columns({
           column("Recurso", CURR.RECURSO, "@s20"),
           column("Descripcion", CURR.DESCRIPCION, "@s100"),
-          column("Cantidad", CURR.CANTIDAD, "@n6"),
+          column("Cantidad", CURR.CANTIDAD, "@n6").leftAligned(),
       })
       .tab(std::move(title), CURR.CURRLLAVE)
       .editedBy(TQCO4::FRMCURR, suffix)
@@ -138,8 +139,6 @@ void TQCO4::BRWCURCHA() {
       {.id = "TqCo4:BrwCURCHA", .caption = "Cursos y sus Competencia", .help = kCoursesHelp});
   Browse& courses = listCoursesInFull(window).headerSort();
   listCompetenciesOf(courses, window, "Por Competencia", highlightedCompetency()).headerSort();
-  window.rightsOrder(
-      {"?Select:2", "?Insert:3", "?Change:3", "?Delete:3", "?CUR:CURSO", "?CHA:HABILIDAD"});
   window.run();
 }
 
@@ -221,7 +220,7 @@ void TQCO4::BRWCHA() {
       .columns({
           column("Curso", CHA.CURSO, "@s20"),
           column("Descripcion", CUR.DESCRIPCION, "@s100"),
-          column("Cobertura", CHA.COBERTURA, "@n-7.2"),
+          column("Cobertura", CHA.COBERTURA, "@n-7.2").leftAligned(),
       })
       .tab("Por Cursos", CHA.CHALLAVE1,
           {locator("Curso :", CHA.CURSO, "@s20").tip("Código del Curso")})

@@ -189,6 +189,9 @@ void applyTheme() {
   QFont font = QApplication::font();
   font.setFamilies({"Inter", font.family()});
   font.setPixelSize(13);
+  // Each character is drawn as itself: no ligature joins "==>" into an arrow or "1x2" into a
+  // multiplication, in any widget. Scripts that need shaping to be read keep it.
+  font.setStyleStrategy(QFont::PreferNoShaping);
   QApplication::setFont(font);
   qApp->setStyleSheet(kStyleSheet);
 

@@ -10,6 +10,7 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTimer>
+#include <algorithm>
 
 #include "desktop/theme.h"
 #include "platform/runtime/text.h"
@@ -21,6 +22,15 @@ using Type = Input::Type;
 
 /// What a screen of 1366 by 768 leaves for a window once the desktop has taken its share.
 constexpr QSize kLargestOpening(1340, 690);
+
+/// A row lines up on its first control with a prompt: that prompt stands with those above and
+/// below it, and the control beside it, though a lookup button or a fixed text may come before it
+/// in the window's order.
+std::size_t leadOf(const ControlState& row) {
+  const auto lead = std::find_if(row.children.begin(), row.children.end(),
+      [](const ControlState& child) { return !child.prompt.empty(); });
+  return lead == row.children.end() ? 0 : static_cast<std::size_t>(lead - row.children.begin());
+}
 
 /// Whether a control has use for more height.
 bool grows(const ControlState& control) {
@@ -227,9 +237,9 @@ WindowView::Part WindowView::buildStack(const ControlState& control) {
 
   for (const ControlState& child : control.children) {
     const Part& part = stack.children.emplace_back(build(child));
-    // A row's first prompt lines up with those above and below it.
-    QLabel* prompt =
-        child.kind == Kind::Row && !part.children.empty() ? part.children[0].prompt : part.prompt;
+    QLabel* prompt = child.kind == Kind::Row && !part.children.empty()
+                         ? part.children[leadOf(child)].prompt
+                         : part.prompt;
     place(*grid, line++, child, prompt, part.widget);
   }
   if (!grows(control)) {
@@ -244,11 +254,17 @@ WindowView::Part WindowView::buildStack(const ControlState& control) {
 WindowView::Part WindowView::buildRow(const ControlState& control) {
   Part row{new QWidget};
   auto* layout = tightLayout<QHBoxLayout>(row.widget, 6);
-  for (const ControlState& child : control.children) {
-    const Part& part = row.children.emplace_back(build(child));
-    if (row.children.size() > 1 && child.kind != Kind::Button)
+  for (const ControlState& child : control.children) row.children.push_back(build(child));
+  const std::size_t lead = leadOf(control);
+  std::vector<std::size_t> drawn{lead};
+  for (std::size_t index = 0; index < control.children.size(); ++index) {
+    if (index != lead) drawn.push_back(index);
+  }
+  for (const std::size_t index : drawn) {
+    const Part& part = row.children[index];
+    if (index != lead && control.children[index].kind != Kind::Button)
       layout->addSpacing(part.prompt != nullptr ? 12 : 4);
-    if (row.children.size() > 1 && part.prompt != nullptr) layout->addWidget(part.prompt);
+    if (index != lead && part.prompt != nullptr) layout->addWidget(part.prompt);
     layout->addWidget(part.widget, expands(*part.widget) ? 1 : 0);
   }
   layout->addStretch(0);
@@ -361,8 +377,9 @@ void WindowView::gatherPrompts(
     const Part& part, const ControlState& control, std::vector<QLabel*>& prompts) {
   if (part.prompt != nullptr) prompts.push_back(part.prompt);
   const bool sideBySide = control.kind == Kind::Row || control.kind == Kind::Beside;
+  const std::size_t lead = control.kind == Kind::Row ? leadOf(control) : 0;
   for (std::size_t index = 0; index < part.children.size(); ++index) {
-    if (control.kind == Kind::Sheet || (sideBySide && index > 0)) {
+    if (control.kind == Kind::Sheet || (sideBySide && index != lead)) {
       alignPrompts(part.children[index], control.children[index]);
     } else {
       gatherPrompts(part.children[index], control.children[index], prompts);

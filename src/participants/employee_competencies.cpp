@@ -59,8 +59,8 @@ void CO4::BRWEHAO() {
       })
       .tab("Por Competencias", EHA.EHALLAVE,
           {entry("Competencia :", EHA.HABILIDAD, "@s4").readOnly()})
+      .buttonsAfterTabs()
       .editedBy(FRMEHA, "");
-  window.rightsOrder({"?EHA:HABILIDAD"});
   window.run();
 }
 

@@ -44,7 +44,7 @@ void CO4::BRWESR() {
               column("final", ESR.FINAL, "@n04").under("Año"),
               column("titulo obtenido", ESR.TITULO_OBTENIDO, "@s100"),
               column("Evalua Conocimientos", ESR.EVALUACMTO, "@s1"),
-              column("Puntaje", ESR.PUNTAJE, "@n10.2"),
+              column("Puntaje", ESR.PUNTAJE, "@n10.2").leftAligned(),
               column("Certificados", ESR.CERTIFICADOS, "@s1"),
               column("Meritos", ESR.MERITOS, "@s254"),
               column("Financiacion", ESR.FINANCIACION, "@s254"),
@@ -53,6 +53,7 @@ void CO4::BRWESR() {
           .tab("Por Estudios", ESR.ESRLLAVE,
               {locator("Estudio :", ESR.ESTUDIO, "@s12").tip("Tipo Estudios Realizados")})
           .headerSort()
+          .buttonsAfterTabs()
           .editedBy(FRMESR, "");
   window.list("?LIST", ESRC)
       .childOf(studies, {ESRC.DOCTO_IDENT, ESRC.ESTUDIO})
@@ -65,7 +66,6 @@ void CO4::BRWESR() {
       .tab("Conocimientos", ESRC.ESRCLLAVE)
       .headerSort()
       .editedBy(TQCO4::FRMESRC, ":2");
-  window.rightsOrder({"?ESR:ESTUDIO"});
   window.run();
 }
 
@@ -77,8 +77,8 @@ void CO4::FRMESR() {
   FullForm form(ESR, {.id = "Co4:FrmESR", .caption = "Registro Estudios Realizados"});
   form.keep(EMP);
   const Control study = stack({
-      row({entry("Estudio :", ESR.ESTUDIO, "@s12").tip("Tipo Estudios Realizados"),
-          lookupButton("?CallLookup")}),
+      row({lookupButton("?CallLookup"),
+          entry("Estudio :", ESR.ESTUDIO, "@s12").tip("Tipo Estudios Realizados")}),
       row({entry("Institucion :", ESR.INSTITUCION, "@s5").tip("Código de la institución"),
           lookupButton("?CallLookup:2")}),
       entry("Titulo Obtenido :", ESR.TITULO_OBTENIDO, "@s100"),
@@ -105,7 +105,6 @@ void CO4::FRMESR() {
   form.calendar(ESR.FCH_TJE, "?Button6");
   form.onInsert([] { ESR.DOCTO_IDENT = EMP.DOCTO_IDENT; });
   form.onOpen(takeBlankFlagsAsNo);
-  form.rightsOrder({"?CallLookup"});
   form.run();
 }
 

@@ -57,9 +57,9 @@ void listCourses(const WindowIdentity& identity, const Person& person, const Con
       })
       .tab("Por Curso", EHC.EHCLLAVE1,
           {locator("Curso :", EHC.CURSO, "@s20").tip("Código del Curso a matricularse")})
+      .buttonsAfterTabs()
       .editedBy(form, "")
       .status("Browsing Records");
-  window.rightsOrder({"?EHC:CURSO"});
   window.run();
 }
 

@@ -213,8 +213,8 @@ void TQCO4::FRMPCR() {
           .followUp =
               {
                   evaluatesCompetencies("Evalua Competencias ?"),
-                  row({entry("Dirigida a :", PCR.DIRIGIDAA, "@s20").tip("Dirigida a"),
-                      lookupButton("?CallLookup:6")}),
+                  row({lookupButton("?CallLookup:6"),
+                      entry("Dirigida a :", PCR.DIRIGIDAA, "@s20").tip("Dirigida a")}),
                   row({entry("Metodo de Seguimiento :", PCR.METODOSGTO, "@s20")
                            .tip("Metodo de Seguimiento"),
                       lookupButton("?CallLookup:7")}),
@@ -245,7 +245,7 @@ void CO4::FRMPCRCUR() {
           .amounts = "@n10.2",
           .followUp = {evaluatesCompetencies("Evalua Competencias")}});
   // The course list leaves its course current, and a programme is always of a course.
-  form.takeFromCaller({PCR.CURSO});
+  form.belongsTo(PCR.toCUR);
   form.describe(CUR.CURLLAVE, {PCR.CURSO});
   form.calendar(PCR.FLIMITEINSCRIP, "?Button10");
   form.run();

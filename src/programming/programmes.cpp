@@ -63,10 +63,11 @@ class ProgrammeLists : public ListWindow {
             column("Programacion", PCR.CNSPCR, "@s20"),
             column("Inicial", PCR.FECHAINI, "@d6.").under("Fechas"),
             column("Final", PCR.FECHAFINAL, "@D6.").under("Fechas"),
-            column("Horas por Dia", PCR.HORSDIA, "@n3"),
+            column("Horas por Dia", PCR.HORSDIA, "@n3").leftAligned(),
             column("Maximo de Participantes", PCR.MAXPARTCPTES, "@n6"),
             column("Fecha Limite de Inscripcion :", PCR.FLIMITEINSCRIP, "@d6."),
-            column(enquiry ? "Evalua Competencias" : "Evalua Competencia", PCR.REQ_HAB, "@n1"),
+            column(enquiry ? "Evalua Competencias" : "Evalua Competencia", PCR.REQ_HAB, "@n1")
+                .leftAligned(),
             column("Estado", PCR.ESTADO, "@s1"),
             column("Institucion", PCR.INSTITUCION, "@s5"),
             column("Aula", PCR.AULA, "@s8"),
@@ -85,7 +86,7 @@ class ProgrammeLists : public ListWindow {
     std::vector<Column> columns{
         column("Recurso", PCRR.RECURSO, "@s20"),
         column("Descripcion", PCRR.DESCRIPCION, "@s100"),
-        column("Cantidad", PCRR.CANTIDAD, "@n6"),
+        column("Cantidad", PCRR.CANTIDAD, "@n6").leftAligned(),
     };
     if (use == Use::Work)
       columns.push_back(column("Digitado Manualmente ?", PCRR.INDMANUAL, "@s1"));
@@ -171,7 +172,9 @@ void TQCO4::BRWPCR() {
   window.onOpen([&] { formAdmitsUser = formAdmits(kProgrammeFormId, PCR); });
 
   // The form makes the programme's timetable and resources itself.
-  window.programmes.editedBy(FRMPCR, ":3").tool(deleteWholeButton(window, formAdmitsUser));
+  window.programmes.editedBy(FRMPCR, ":3")
+      .buttonsAfterTabs()
+      .tool(deleteWholeButton(window, formAdmitsUser));
   window.resources.editedBy(FRMPCRR, "");
   window.timetable.editedBy(CO4::FRMHCU, ":2");
   window.participants.tool(

@@ -64,10 +64,9 @@ void CO4::FRMITT() {
       {
           entry("Institucion :", ITT.INSTITUCION, "@s5").status("Código de la institución"),
           entry("Nombre :", ITT.NOMBRE, "@s30").status("Nombre de la Institución"),
-          row({entry("Ciudad :", ITT.CIUDAD, "@s5").status("CIUDAD"), lookupButton("?CallLookup")}),
+          row({lookupButton("?CallLookup"), entry("Ciudad :", ITT.CIUDAD, "@s5").status("CIUDAD")}),
       });
   form.lookup(ITT.CIUDAD, "?CallLookup", CIU.CIULLAVE, COMUN::BRWCIU);
-  form.rightsOrder({"?ITT:INSTITUCION", "?ITT:NOMBRE", "?CallLookup"});
   form.run();
 }
 

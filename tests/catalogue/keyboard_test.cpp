@@ -74,7 +74,7 @@ TEST_F(KeyboardAlone, BuildsACourseWithItsProvidersAndTheAuditHoldsEveryImage) {
   // The course, with a type from the "..." button, one competency and two resources.
   openFromMenu("TQCO4:BRWCURSP");
   user.key(key::Insert);
-  fill({"JEFES", "Escuela", "2024", ""});
+  fill({"JEFES", "Escuela", "2024"});
   user.key(key::Enter);
   user.key(key::Down);
   user.key(key::Enter);
@@ -100,7 +100,7 @@ TEST_F(KeyboardAlone, BuildsACourseWithItsProvidersAndTheAuditHoldsEveryImage) {
   user.key(key::Escape);
 
   openFromMenu("CO4:BRWITT");
-  insert({"CFA", "Centro Andino", "05001"});
+  insert({"CFA", "Centro Andino", "", "05001"});
   tabTo("?LIST");
   insert({"A1", "Auditorio"});
   insert({"A2", "Taller"});

@@ -17,10 +17,12 @@
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QRawFont>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 
 #include <sys/stat.h>
@@ -109,6 +111,27 @@ TEST_F(Desktop, TabbingOutOfAnUnknownCodeOpensItsList) {
   QTest::mouseDClick(list().viewport(), Qt::LeftButton, {}, row);
   settle();
   EXPECT_EQ(type->text(), "DIR");
+}
+
+// A text is drawn as its characters: no font joins "==>" into an arrow or "fi" into one letter,
+// in a fixed text, an entry, a button or a list.
+TEST_F(Desktop, EveryTextIsDrawnAsItsCharacters) {
+  open([] { callWith(Request::Insert, CO4::FRMCUR); });
+  const QString texts[] = {"Variable de Usuario ==> CUR:TPCurso", "fi ffl -> <= != ===", "1x2"};
+  ASSERT_EQ(front().findChild<QLabel*>("?STRING1")->text(), texts[0]);
+  for (const QWidget* widget : front().findChildren<QWidget*>()) {
+    const QRawFont font = QRawFont::fromFont(widget->font());
+    for (const QString& text : texts) {
+      QTextLayout layout(text, widget->font());
+      layout.beginLayout();
+      layout.createLine();
+      layout.endLayout();
+      QList<quint32> drawn;
+      for (const QGlyphRun& run : layout.glyphRuns()) drawn += run.glyphIndexes();
+      EXPECT_EQ(drawn, font.glyphIndexesForString(text))
+          << widget->metaObject()->className() << ' ' << text.toStdString();
+    }
+  }
 }
 
 TEST_F(Desktop, TypingAheadThroughWindowsThatAreNotOpenYetLosesNothing) {

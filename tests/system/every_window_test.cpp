@@ -232,6 +232,129 @@ const std::map<std::string, std::string> kValuesInOrder = {
         "?HEVQ:CODPREGUNTA ?HEVQ:HABILIDAD ?HEVQ:PREGUNTA ?HEVQ:DESCRIPCION ?HEVQ:FACTOR"},
 };
 
+/// Where the window's layout is given control by control, its buttons and its named fixed texts
+/// stand in their place among what it shows and takes, lists apart. A window of several lists
+/// takes them in the order in which it lays them out, each with its locators and buttons in order.
+const std::map<std::string, std::string> kControlsInOrder = {
+    {"TQCO4:BRWHABT", "?Select:2 ?Insert:3 ?Change:3 ?Delete:3 ?HABT:TIPOCOMP ?Close ?Help"},
+    {"TQCO4:FRMHABT", "?HABT:TIPOCOMP ?HABT:DESCRIPCION ?HABT:PONDERADOR ?OK ?Cancel ?Help"},
+    {"TQCO4:BRWCURSP",
+        "?Select:2 ?Insert:3 ?Change:3 ?Delete:3 ?CUR:CURSO ?CUR:DESCRIPCION ?CHA:HABILIDAD "
+        "?Insert ?Change ?Delete ?Insert:2 ?Change:2 ?Delete:2 ?Close ?Help"},
+    {"TQCO4:BRWCURCHA",
+        "?Select:2 ?Insert:3 ?Change:3 ?Delete:3 ?CUR:CURSO ?CHA:HABILIDAD ?Insert ?Change "
+        "?Delete ?Close ?Help"},
+    {"TQCO4:FRMCURCHA",
+        "?CHA:HABILIDAD ?HAB:DESCRIPCION ?CHA:CURSO ?CallLookup ?CUR:DESCRIPCION ?CHA:COBERTURA "
+        "?OK ?Cancel ?Help"},
+    {"TQCO4:BRWCURR",
+        "?Select:2 ?Insert:3 ?Change:3 ?Delete:3 ?CUR:CURSO ?CUR:DESCRIPCION ?Insert ?Change "
+        "?Delete ?Close ?Help"},
+    {"TQCO4:FRMCURR",
+        "?CUR:CURSO ?CUR:DESCRIPCION ?CURR:RECURSO ?CURR:DESCRIPCION ?CURR:CANTIDAD ?OK ?Cancel "
+        "?Help"},
+    {"CO4:BRWHAB",
+        "?Select:2 ?Insert:3 ?Change:3 ?Delete:3 ?HAB:HABILIDAD ?HAB:DESCRIPCION ?Close ?Help"},
+    {"CO4:FRMHAB",
+        "?HAB:HABILIDAD ?HAB:DESCRIPCION ?HAB:TIPOCOMP ?CallLookup ?HABT:DESCRIPCION ?OK "
+        "?Cancel ?Help"},
+    {"CO4:BRWCUR",
+        "?Select:2 ?Insert:3 ?Change:3 ?Delete:3 ?CUR:CURSO ?CUR:DESCRIPCION ?CHA:HABILIDAD "
+        "?Insert ?Change ?Delete ?Insert:2 ?Change:2 ?Delete:2 ?Insert:4 ?Change:4 ?Delete:4 "
+        "?Close ?Help"},
+    {"CO4:FRMCUR",
+        "?CUR:CURSO ?CUR:DESCRIPCION ?CUR:EDICION ?CallLookup ?STRING1 ?CUR:TPCURSO ?OK ?Cancel "
+        "?Help"},
+    {"CO4:FRMCHA",
+        "?CHA:CURSO ?CUR:DESCRIPCION ?CHA:HABILIDAD ?CallLookup ?HAB:DESCRIPCION ?CHA:COBERTURA "
+        "?OK ?Cancel ?Help"},
+    {"TQCO4:BRWPCR",
+        "?Select:2 ?Insert:3 ?Change:3 ?Delete:3 ?PCR:CURSO ?PCR:CNSPCR ?Button17 ?Button16 "
+        "?Insert:4 ?Change:4 ?Delete:4 ?Insert:2 ?Change:2 ?Delete:2 ?Insert ?Change ?Delete "
+        "?Close ?Help"},
+    {"TQCO4:SLCPCR", "?Select:2 ?PCR:CURSO ?PCR:CNSPCR ?Button16 ?Close ?Help"},
+    {"TQCO4:FRMPCR",
+        "?PCR:CNSPCR ?PCR:CURSO ?CallLookup:5 ?CUR:DESCRIPCION ?PCR:INSTITUCION ?CallLookup:2 "
+        "?PCR:AULA ?PCR:CIUDAD ?CallLookup:4 ?PCR:PROFESOR ?CallLookup:3 ?LOC:NOMBREPROFESOR "
+        "?PCR:FECHAINI ?Button6 ?PCR:FECHAFINAL ?Button7 ?PCR:CATEGORIAAL ?PCR:HORSDIA "
+        "?PCR:FLIMITEINSCRIP ?PCR:MAXPARTCPTES ?PCR:VLRMATRICULA ?PCR:VLR_PRSP ?PCR:VLR_REAL "
+        "?PCR:HRS_PRSP ?PCR:HRS_REAL ?PCR:PRESUPUESTO ?CallLookup ?PCR:REQ_HAB ?CallLookup:6 "
+        "?PCR:DIRIGIDAA ?PCR:METODOSGTO ?CallLookup:7 ?PCR:ESTADO ?PCR:OBSERVACION "
+        "?PCR:PROGRAMA ?PCR:TPPROGRAMA ?OK ?Cancel ?Help"},
+    {"TQCO4:FRMPCRR",
+        "?PCRR:CNSPCR ?PCRR:CURSO ?PCRR:RECURSO ?PCRR:DESCRIPCION ?PCRR:CANTIDAD "
+        "?PCRR:INDMANUAL ?OK ?Cancel ?Help"},
+    {"CO4:FRMPCRCUR",
+        "?PCR:CNSPCR ?PCR:CURSO ?CUR:DESCRIPCION ?PCR:INSTITUCION ?CallLookup:2 ?PCR:AULA "
+        "?PCR:CIUDAD ?CallLookup:4 ?PCR:PROFESOR ?CallLookup:3 ?LOC:NOMBREPROFESOR "
+        "?PCR:FECHAINI ?Button6 ?PCR:FECHAFINAL ?Button7 ?PCR:CATEGORIAAL ?PCR:HORSDIA "
+        "?PCR:FLIMITEINSCRIP ?Button10 ?PCR:MAXPARTCPTES ?PCR:VLRMATRICULA ?PCR:VLR_PRSP "
+        "?PCR:VLR_REAL ?PCR:HRS_PRSP ?PCR:HRS_REAL ?PCR:PRESUPUESTO ?CallLookup ?PCR:REQ_HAB "
+        "?PCR:OBSERVACION ?OK ?Cancel ?Help"},
+    {"CO4:FRMHCU",
+        "?HCU:CNSPCR ?HCU:CURSO ?HCU:CNSHCU ?HCU:FECHAINI ?Button4 ?HCU:HORAINI ?HCU:HORAFIN "
+        "?OK ?Cancel ?Help"},
+    {"CO4:BRWPGC", "?Select:2 ?Insert:3 ?Change:3 ?Delete:3 ?Insert ?Change ?Delete ?Close ?Help"},
+    {"CO4:FRMPGC",
+        "?PGC:PRESUPUESTO ?PGC:DESCRIPCION ?PGC:FECHAINI ?Button3 ?PGC:FECHAFINAL ?Button4 "
+        "?PGC:VLR_PRSP ?PGC:VLR_REAL ?PGC:HRS_PRSP ?PGC:HRS_REAL ?PGC:APLICAR ?OK ?Cancel"},
+    {"CO4:FRMPGH",
+        "?PGH:PRESUPUESTO ?PGC:DESCRIPCION ?PGC:APLICAR ?PGH:APLICADO ?Button4 ?LOC:NOMBRE "
+        "?PGH:VLR_PRSP ?PGH:VLR_REAL ?PGH:HRS_PRSP ?PGH:HRS_REAL ?OK ?Cancel ?Help"},
+    {"TQCO4:FRMESRC",
+        "?ESRC:CODIGO ?ESRC:DESCRIPCION ?ESRC:NIVEL ?ESRC:OBSERVACION ?OK ?Cancel ?Help"},
+    {"CO4:BRWEHC",
+        "?EMP:EMPLEADO ?EMP:APELLIDO ?EMP:NOMBRE ?EHC:CURSO ?Insert ?Change ?Delete ?Close "
+        "?Help"},
+    {"CO4:FRMEHC",
+        "?EHC:CURSO ?CallLookup ?CUR:DESCRIPCION ?CUR:EDICION ?EHC:HABILIDAD ?EHC:DURACION "
+        "?EHC:VLR_TOTAL ?EHC:CATEGORIAAL ?EHC:TP_VLRAUX ?EHC:VLR_AUX ?EHC:AUXILIO "
+        "?EHC:INSTITUCION ?CallLookup:2 ?EHC:AULA ?EHC:FECHAREAL ?Button6 ?EHC:PROFESOR "
+        "?CallLookup:3 ?EHC:CALIFICACION ?OK ?Cancel ?Help"},
+    {"CO4:BRWEHAO",
+        "?EMP:EMPLEADO ?EMP:APELLIDO ?EMP:NOMBRE ?EHA:HABILIDAD ?Insert ?Change ?Delete ?Close "
+        "?Help"},
+    {"CO4:FRMEHA",
+        "?EMP:APELLIDO ?EHA:HABILIDAD ?CallLookup ?EHA:REQUERIDA ?EHA:CUBIERTA ?OK ?Cancel "
+        "?Help"},
+    {"CO4:BRWESR",
+        "?EMP:EMPLEADO ?EMP:APELLIDO ?EMP:NOMBRE ?ESR:ESTUDIO ?Insert ?Change ?Delete ?Insert:2 "
+        "?Change:2 ?Delete:2 ?Close ?Help"},
+    {"CO4:FRMESR",
+        "?EMP:EMPLEADO ?EMP:APELLIDO ?EMP:NOMBRE ?CallLookup ?ESR:ESTUDIO ?ESR:INSTITUCION "
+        "?CallLookup:2 ?ESR:TITULO_OBTENIDO ?ESR:INICIO ?ESR:FINAL ?ESR:TJE_PROF ?ESR:FCH_TJE "
+        "?Button6 ?ESR:IND_PROF ?ESR:DOCTO_SC ?LookupFile ?ESR:PUNTAJE ?ESR:MERITOS "
+        "?ESR:CERTIFICADOS ?ESR:FINANCIACION ?ESR:EVALUACMTO ?OK ?Cancel ?Help"},
+    {"TQCO4:FRMEHC",
+        "?EHC:CNSPCR ?EHC:CURSO ?CUR:DESCRIPCION ?CUR:EDICION ?EHC:HABILIDAD ?CallLookup "
+        "?HAB:DESCRIPCION ?EHC:TIPOMATRICULA ?EHC:CATEGORIAAL ?EHC:DOCTO_IDENT ?Button4 "
+        "?LOC:NOMBRE ?EHC:DURACION ?EHC:VLR_TOTAL ?EHC:TP_VLRAUX ?EHC:VLR_AUX ?EHC:AUXILIO "
+        "?CallLookup:2 ?AXT:DESCRIPCION ?EHC:INSTITUCION ?EHC:AULA ?EHC:FECHAREAL ?EHC:PROGRAMA "
+        "?EHC:TPPROGRAMA ?OK ?Cancel ?Help"},
+    {"TQCO4:FRMEHCS",
+        "?EHC:CURSO ?CallLookup ?CUR:DESCRIPCION ?CUR:EDICION ?EHC:HABILIDAD ?EHC:DURACION "
+        "?EHC:VLR_TOTAL ?EHC:CATEGORIAAL ?EHC:INSTITUCION ?CallLookup:2 ?EHC:AULA "
+        "?EHC:FECHAREAL ?Button6 ?EHC:PROFESOR ?CallLookup:3 ?EHC:CALIFICACION ?OK ?Cancel "
+        "?Help"},
+    {"CO4:FRMCURN",
+        "?CURN:CNSCURN ?CURN:REQ_HAB ?CURN:CURSO ?CallLookup ?CUR:DESCRIPCION ?CURN:HABILIDAD "
+        "?HAB:DESCRIPCION ?CURN:CATEGORIAAL ?CURN:DOCTO_IDENT ?Button4 ?LOC:NOMBRE "
+        "?CURN:FECHASOL ?Button6 ?CURN:OBSERVACION ?OK ?Cancel ?Help"},
+    {"TQCO4:FRMEPRX",
+        "?EPRX:EMPRESA ?EPRX:RAZON ?EPRX:DPTO ?CallLookup ?EPRX:MUNICIPIO ?EPRX:TELEFONO "
+        "?EPRX:OTROTELEFONO ?EPRX:EXTENSION ?OK ?Cancel ?Help"},
+    {"CO4:FRMEPR",
+        "?EPR:COMPANIA ?EPR:RAZON ?EPR:DPTO ?CallLookup ?EPR:MUNICIPIO ?OK ?Cancel ?Help"},
+    {"CO4:FRMITT", "?ITT:INSTITUCION ?ITT:NOMBRE ?CallLookup ?ITT:CIUDAD ?OK ?Cancel ?Help"},
+    {"CO4:FRMTET", "?TET:ESTUDIO ?TET:DESCRIPCION ?CallLookup ?TET:TITULO ?OK ?Cancel ?Help"},
+    {"CO4:FRMMNDC",
+        "?MNDC:ORIGEN ?MND:DESCRIPCION ?MNDC:FECHA ?Button4 ?MNDC:TASA ?MNDC:DESTINO "
+        "?CallLookup ?OK ?Cancel ?Help"},
+    {"TQCO4:FRMHEVQ",
+        "?HEVQ:CODPREGUNTA ?HEVQ:HABILIDAD ?CallLookup ?HEVQ:PREGUNTA ?HEVQ:DESCRIPCION "
+        "?HEVQ:FACTOR ?OK ?Cancel ?Help"},
+};
+
 class EveryWindow : public WindowTest {
  protected:
   EveryWindow() : WindowTest(ScratchDatabase::Content::Sample) {}
@@ -345,10 +468,58 @@ TEST_F(EveryWindow, LaysOutWhatItShowsAndTakesInItsOwnOrder) {
     ASSERT_TRUE(kValuesInOrder.contains(window.name));
     open(window);
     Lines shown;
+    Lines all;
     for (const ControlState& control : flattened(user.window().body)) {
-      if (values.contains(control.kind) && !control.name.empty()) shown.push_back(control.name);
+      if (control.name.empty()) continue;
+      if (values.contains(control.kind)) shown.push_back(control.name);
+      if (values.contains(control.kind) || control.kind == Kind::Button ||
+          control.kind == Kind::Label || control.kind == Kind::Paragraph) {
+        all.push_back(control.name);
+      }
     }
     EXPECT_EQ(join(shown, " "), kValuesInOrder.at(window.name));
+    if (const auto given = kControlsInOrder.find(window.name); given != kControlsInOrder.end()) {
+      EXPECT_EQ(join(all, " "), given->second);
+    }
+    // A form opens with the cursor in a field, though a button may come first.
+    if (window.isForm()) {
+      EXPECT_NE(findControl(user.window().body, user.window().focus)->kind, Kind::Button);
+    }
+    user.quit();
+  }
+}
+
+// A number column stands where its list's format puts it: to the right, decimals aligned or not,
+// unless the format sets it to the left.
+TEST_F(EveryWindow, AlignsANumberColumnAsItsListsFormatSays) {
+  const struct {
+    const char* window;
+    const char* list;
+    const char* header;
+    Align align;
+  } cases[] = {
+      {"TQCO4:BRWCHA", "?BROWSE:1", "Cobertura", Align::Left},
+      {"TQCO4:BRWCURCHA", "?LIST", "Cobertura", Align::Left},
+      {"TQCO4:BRWCURR", "?LIST", "Cantidad", Align::Left},
+      {"TQCO4:BRWHABT", "?BROWSE:1", "Ponderador", Align::Left},
+      {"TQCO4:BRWPCR", "?BROWSE:1", "Horas por Dia", Align::Left},
+      {"TQCO4:BRWPCR", "?BROWSE:1", "Maximo de Participantes", Align::Right},
+      {"TQCO4:BRWPCR", "?LIST", "Cantidad", Align::Left},
+      {"CO4:BRWCUR", "?LIST:2", "Horas por Dia", Align::Right},
+      {"CO4:BRWESR", "?BROWSE:1", "Puntaje", Align::Left},
+      {"CO4:BRWEHC", "?BROWSE:1", "Duración", Align::Right},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(std::string(each.window) + " " + each.header);
+    const auto* window = std::find_if(std::begin(kWindows), std::end(kWindows),
+        [&](const Exported& exported) { return exported.name == each.window; });
+    ASSERT_NE(window, std::end(kWindows));
+    open(*window);
+    const std::vector<ColumnState>& columns = user.control(each.list).list.columns;
+    const auto column = std::find_if(columns.begin(), columns.end(),
+        [&](const ColumnState& shown) { return shown.header == each.header; });
+    ASSERT_NE(column, columns.end());
+    EXPECT_EQ(column->align, each.align);
     user.quit();
   }
 }

@@ -857,6 +857,108 @@ TEST_F(References, AFormRefusesWhatLacksItsParentItsDayOrItsDaysInOrder) {
   EXPECT_EQ(query("SELECT FECHAINI FROM PCR"), Lines{"20240401"});
 }
 
+// A host leaves current the row that the form's own list would, and the new row is that row's,
+// whatever the form's own buffer held last; a form given only the link reads the row itself.
+TEST_F(References, AChildFormTakesItsLinkFromTheCurrentParent) {
+  execute(
+      "INSERT INTO CUR (CURSO) VALUES ('OTRO');"
+      "UPDATE CUR SET DESCRIPCION = 'Curso ' || CURSO;"
+      "INSERT INTO PGC (PRESUPUESTO, APLICAR) VALUES ('B', 'General');"
+      "INSERT INTO TET (ESTUDIO) VALUES ('ING');"
+      "INSERT INTO ESR (DOCTO_IDENT, ESTUDIO) VALUES ('D1', 'ING')");
+  const struct {
+    const char* form;
+    Procedure open;
+    std::pair<std::string, std::string> typed;
+    const char* stored;
+    const char* row;
+  } cases[] = {
+      {"CO4:FRMCHA",
+          [] {
+            CHA.CHALLAVE.read("C", "H");
+            CUR.CURLLAVE.read("LIBRE");
+            CO4::FRMCHA();
+          },
+          {"?CHA:HABILIDAD", "N"}, "SELECT CURSO FROM CHA WHERE HABILIDAD = 'N'", "LIBRE"},
+      {"TQCO4:FRMCURR",
+          [] {
+            CURR.CURRLLAVE.read("C", "R1");
+            CUR.CURLLAVE.read("LIBRE");
+            TQCO4::FRMCURR();
+          },
+          {"?CURR:RECURSO", "R9"}, "SELECT CURSO FROM CURR WHERE RECURSO = 'R9'", "LIBRE"},
+      {"CO4:FRMPCRCUR",
+          [] {
+            PCR.PCRLLAVE.read("C", "1");
+            CUR.CURLLAVE.read("LIBRE");
+            CO4::FRMPCRCUR();
+          },
+          {"?PCR:MAXPARTCPTES", "9"}, "SELECT CURSO FROM PCR WHERE MAXPARTCPTES = 9", "LIBRE"},
+      {"TQCO4:FRMPCRR",
+          [] {
+            PCRR.clear();
+            PCR.PCRLLAVE.read("C", "1");
+            TQCO4::FRMPCRR();
+          },
+          {"?PCRR:RECURSO", "R9"}, "SELECT CURSO, CNSPCR FROM PCRR WHERE RECURSO = 'R9'", "C|1"},
+      {"CO4:FRMAUL",
+          [] {
+            AUL.clear();
+            ITT.ITTLLAVE.read("I");
+            CO4::FRMAUL();
+          },
+          {"?AUL:AULA", "B"}, "SELECT INSTITUCION FROM AUL WHERE AULA = 'B'", "I"},
+      {"CO4:FRMPGH",
+          [] {
+            PGH.clear();
+            PGC.PGCLLAVE.read("B");
+            CO4::FRMPGH();
+          },
+          {"?PGH:APLICADO", "TODO"}, "SELECT PRESUPUESTO FROM PGH WHERE APLICADO = 'TODO'", "B"},
+      {"TQCO4:FRMESRC",
+          [] {
+            ESRC.clear();
+            EMP.EMPLLAVE.read("E1");
+            ESR.ESRLLAVE.read("D1", "ING");
+            TQCO4::FRMESRC();
+          },
+          {"?ESRC:CODIGO", "K1"}, "SELECT DOCTO_IDENT, ESTUDIO FROM ESRC WHERE CODIGO = 'K1'",
+          "D1|ING"},
+      {"CO4:FRMCHA, given only the course's code",
+          [] {
+            CUR.clear();
+            CHA.clear();
+            CHA.CURSO = "C";
+            CO4::FRMCHA();
+          },
+          {"?CHA:HABILIDAD", "N"}, "SELECT CURSO FROM CHA WHERE HABILIDAD = 'N' AND CURSO = 'C'",
+          "C"},
+      {"TQCO4:FRMCURCHA, given only the competency's code",
+          [] {
+            HAB.clear();
+            CHA.clear();
+            CHA.HABILIDAD = "N";
+            TQCO4::FRMCURCHA();
+          },
+          {"?CHA:CURSO", "OTRO"}, "SELECT HABILIDAD FROM CHA WHERE CURSO = 'OTRO'", "N"},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.form);
+    user.open(each.open, Request::Insert);
+    if (std::string(each.form).starts_with("CO4:FRMCHA")) {
+      EXPECT_EQ(user.value("?CUR:DESCRIPCION"), "Curso " + user.value("?CHA:CURSO"));
+    }
+    user.enter(each.typed.first, each.typed.second);
+    user.press("?OK");
+    if (user.isOpen()) {
+      ADD_FAILURE() << (user.window().isMessage ? user.answer() : user.window().notice);
+      user.quit();
+    }
+    EXPECT_EQ(user.response(), Response::Completed);
+    EXPECT_EQ(query(each.stored), Lines{each.row});
+  }
+}
+
 TEST_F(References, ASelectionQuestionOfATradeKeepsItsCode) {
   execute(
       "INSERT INTO IDD (CNSIDD, TIPO, IND_DESCR, DESCRIPCION) VALUES (1, 'S', 'S1', 'Una'),"

@@ -34,6 +34,11 @@ Column Column::rightAligned() && {
   return std::move(*this);
 }
 
+Column Column::leftAligned() && {
+  isRightAligned = false;
+  return std::move(*this);
+}
+
 Column Column::checkBox() && {
   isCheckBox = true;
   return std::move(*this);
@@ -179,9 +184,17 @@ Browse& Browse::tool(const Control& button) {
   return *this;
 }
 
+Browse& Browse::buttonsAfterTabs() {
+  toolsBeforeTabs_ = tools_.size();
+  return *this;
+}
+
 Control Browse::pane(std::string sheetName) {
-  Controls parts = tools_;
+  const auto after =
+      tools_.begin() + static_cast<std::ptrdiff_t>(toolsBeforeTabs_.value_or(tools_.size()));
+  Controls parts(tools_.begin(), after);
   for (const Order& each : orders_) parts.push_back(each.tab);
+  parts.insert(parts.end(), after, tools_.end());
   parts.push_back(control);
   sheet_ = sheet(std::move(sheetName), std::move(parts)).onPress([this] {
     headerSort_.clear();

@@ -21,13 +21,15 @@ struct Column {
   /// Under a common header with its neighbours of the same group.
   Column under(std::string title) &&;
   Column rightAligned() &&;
+  /// A number column whose list's format sets it to the left.
+  Column leftAligned() &&;
   /// Drawn as a box; Space or a click on it presses the list's Change button.
   Column checkBox() &&;
   /// On a red background in the rows for which `condition` holds.
   Column redWhen(std::function<bool()> condition) &&;
 };
 
-/// Numbers are aligned to the right, all else to the left unless it says otherwise.
+/// Numbers are aligned to the right, all else to the left, unless the column says otherwise.
 Column column(std::string header, Field& field, Picture picture);
 
 /// An entry in which the user types where a list should go. It is named after `field`, but never
@@ -99,6 +101,9 @@ class Browse {
   Browse& actions(Action action, const std::string& suffix);
   /// Adds a button of the window's own beside the others, or a display beside the tabs.
   Browse& tool(const Control& button);
+  /// The buttons added after this one come after the list's locators in the window's order, and
+  /// so in its Tab order, though they stand beside its tabs as the others do.
+  Browse& buttonsAfterTabs();
 
   /// The list with its tabs and buttons, for a window that lays itself out. Take it last.
   Control pane(std::string sheetName = "?CURRENTTAB");
@@ -179,6 +184,7 @@ class Browse {
   std::function<bool()> keepIf_;
   std::vector<Order> orders_;
   Controls tools_;
+  std::optional<std::size_t> toolsBeforeTabs_;
   std::optional<Control> sheet_;
   Browse* parent_ = nullptr;
   const Key* owner_ = nullptr;

@@ -38,18 +38,16 @@ FormWindow::FormWindow(Table& table, const FormIdentity& identity)
       historyKey_(identity.historyKey),
       received_(table.record()) {
   const auto [primedTable, primedFields] = std::exchange(primedForInsert, {});
-  if (primedTable == &table) {
+  listPrimed_ = primedTable == &table;
+  if (listPrimed_) {
     callerPrimed_ = primedFields;
   } else {
-    // Called by other code, a new row keeps the link to the row that owns it, if the caller has
-    // left that row current: that is what a list of the owner's rows would have primed.
+    // Called by other code, a new row takes its link from the row that owns it, as a list of the
+    // owner's rows would have primed it.
     for (const Relation* relation : table.parents()) {
       using Rule = Relation::Rule;
-      if (relation->rule != Rule::Owned && relation->rule != Rule::Attached) continue;
-      const Record link = valuesOf(relation->fields);
-      if (!namesNothing(link) && link == valuesOf(relation->key.components())) {
-        callerPrimed_.insert(callerPrimed_.end(), relation->fields.begin(), relation->fields.end());
-      }
+      if (relation->rule == Rule::Owned || relation->rule == Rule::Attached)
+        owners_.push_back(relation);
     }
   }
   // Only the next form: those that it opens in turn write other rows.
@@ -72,11 +70,9 @@ void FormWindow::tab(std::string title, Controls controls) {
   layout(std::move(parts));
 }
 
-void FormWindow::takeFromCaller(FieldList fields) {
-  for (Field* field : fieldsOf(fields)) {
-    if (std::find(callerPrimed_.begin(), callerPrimed_.end(), field) == callerPrimed_.end())
-      callerPrimed_.push_back(field);
-  }
+void FormWindow::belongsTo(const Relation& relation) {
+  if (!listPrimed_ && std::find(owners_.begin(), owners_.end(), &relation) == owners_.end())
+    owners_.push_back(&relation);
 }
 
 void FormWindow::describe(const Key& key, FieldList codes) {
@@ -104,9 +100,40 @@ void FormWindow::prepare() {
     for (std::size_t index = 0; index < callerPrimed_.size(); ++index) {
       callerPrimed_[index]->set(fromCaller[index]);
     }
+    for (const Relation* owner : owners_) linkToOwner(*owner);
     for (const auto& step : priming_) step();
   }
   refresh();
+}
+
+// The owner of a new row is the row that the caller left current in the owner's table, whatever
+// the form's own buffer held last. Where that table is clear, the link that the caller set names
+// it, and the form reads it, as the owner's list would have left it. A link that the user types is
+// the user's to choose: it keeps only what names the current row.
+void FormWindow::linkToOwner(const Relation& relation) {
+  const Record current = valuesOf(relation.key.components());
+  Record link = table_.project(received_, relation.fields);
+  if (types(relation.fields)) {
+    if (namesNothing(link) || link != current) return;
+  } else if (!hasBlankPart(current)) {
+    link = current;
+  } else if (!namesNothing(link)) {
+    // A code that is not on file leaves the owner clear, and the save names it.
+    relation.key.readValues(link);
+  }
+  if (namesNothing(link)) return;
+  for (std::size_t index = 0; index < link.size(); ++index)
+    relation.fields[index]->set(link[index]);
+}
+
+bool FormWindow::types(const Fields& fields) const {
+  const auto controlsFor = [&](const Control& control) {
+    return control.kind() >= Kind::Entry && control.kind() < Kind::Button &&
+           !control.node().look.readOnly &&
+           std::find(fields.begin(), fields.end(), control.field()) != fields.end();
+  };
+  const Controls all = controls();
+  return std::any_of(all.begin(), all.end(), controlsFor);
 }
 
 // A new row is found by its key, and a blank code names no parent: where the caller fixes a part
@@ -131,6 +158,13 @@ void FormWindow::requireKeyLinks() {
 
 void FormWindow::load() {
   opened_ = table_.record();
+  // The cursor starts in the first field, though a lookup button may come before it in Tab order.
+  const Controls all = controls();
+  const auto first = std::find_if(all.begin(), all.end(), [](const Control& control) {
+    return control.kind() >= Kind::Entry && control.kind() < Kind::Button &&
+           !control.node().look.readOnly && control.node().reachable();
+  });
+  if (!focused() && first != all.end()) focus(*first);
   if (request() != Request::Change && request() != Request::Delete) return;
   const KeptRecord kept(table_);
   storedAtOpen_ = table_.uniqueKey().readValues(keyOf(received_));

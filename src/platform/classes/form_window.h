@@ -64,8 +64,9 @@ class FormWindow : public Window {
   /// Cancel asks before it discards a changed record.
   void confirmCancel() { confirmsCancel_ = true; }
 
-  /// On insert, these fields keep what the caller set in the record, as a list's range would.
-  void takeFromCaller(FieldList fields);
+  /// A new row belongs to the current row of `relation`'s parent, as it does to a parent that
+  /// owns its rows (linkToOwner).
+  void belongsTo(const Relation& relation);
   /// Gives a new record its defaults. The caller has cleared it and set its range fields.
   void onInsert(std::function<void()> step) { priming_.push_back(std::move(step)); }
   /// Runs before an insert or a change is written. Answering false keeps the form open.
@@ -138,6 +139,8 @@ class FormWindow : public Window {
   /// as one is answered false.
   bool askAll() const;
   void recallHistory();
+  void linkToOwner(const Relation& relation);
+  bool types(const Fields& fields) const;
   void checkReferences() const;
 
   struct Reference {
@@ -152,7 +155,9 @@ class FormWindow : public Window {
   Record received_;
   bool storedAtOpen_ = true;  ///< Whether the row of a change, delete or view was on file.
   Record opened_;             ///< With its defaults: what the user first saw.
-  Fields callerPrimed_;
+  bool listPrimed_ = false;
+  Fields callerPrimed_;                  ///< What a list's range set.
+  std::vector<const Relation*> owners_;  ///< Otherwise, the rows that own a new one.
   std::vector<Reference> references_;
   Controls heading_;
   Controls tabs_;
