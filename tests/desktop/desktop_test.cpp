@@ -690,6 +690,21 @@ Lines locksOn(const std::string& path) {
   return held;
 }
 
+/// A read that runs meanwhile may add a lock of its own, for a moment: the locks held are those
+/// seen at every one of a few looks.
+Lines lasting(const std::string& path) {
+  Lines held = locksOn(path);
+  for (int look = 0; look < 4; ++look) {
+    QTest::qWait(20);
+    const Lines now = locksOn(path);
+    Lines both;
+    std::set_intersection(
+        held.begin(), held.end(), now.begin(), now.end(), std::back_inserter(both));
+    held = both;
+  }
+  return held;
+}
+
 /// Brings a file dialog or the print dialog to a folder, as a user would; false if it is there.
 bool bringTo(QDialog& dialog, const QString& folder) {
   auto* files = qobject_cast<QFileDialog*>(&dialog);
@@ -720,20 +735,7 @@ TEST_F(Desktop, NoDialogOnTheDatabasesFolderTakesItsLocksSoABackupLeavesItSaving
   const std::string file = database.location();
   const QString folder = QFileInfo(desktop::qt(file)).path();
   EXPECT_EQ(query("SELECT count(*) FROM HABT"), Lines{"2"});
-  // A read that runs meanwhile may add a lock of its own, for a moment: the locks held are those
-  // seen at every one of a few looks. None of them may go.
-  const auto lasting = [](const std::string& path) {
-    Lines held = locksOn(path);
-    for (int look = 0; look < 4; ++look) {
-      QTest::qWait(20);
-      const Lines now = locksOn(path);
-      Lines both;
-      std::set_intersection(
-          held.begin(), held.end(), now.begin(), now.end(), std::back_inserter(both));
-      held = both;
-    }
-    return held;
-  };
+  // None of the locks held may go.
   const Lines heldOnFile = lasting(file);
   const Lines heldOnShm = lasting(file + "-shm");
   ASSERT_FALSE(heldOnFile.empty() || heldOnShm.empty());
@@ -844,8 +846,8 @@ TEST_F(Desktop, NoDialogDeletesRenamesOrPrintsOverTheDatabasesFiles) {
   std::filesystem::create_symlink(file + "-wal", place + "/enlace-wal");
   std::filesystem::create_symlink(file + "-journal", place + "/enlace-journal");
   EXPECT_EQ(query("SELECT count(*) FROM HABT"), Lines{"2"});
-  const Lines heldOnFile = locksOn(file);
-  const Lines heldOnShm = locksOn(file + "-shm");
+  const Lines heldOnFile = lasting(file);
+  const Lines heldOnShm = lasting(file + "-shm");
   ASSERT_FALSE(heldOnFile.empty() || heldOnShm.empty());
 
   // Each file dialog, the print dialog's own included, is looked at on the database's folder, and
@@ -965,8 +967,8 @@ TEST_F(Desktop, NoDialogDeletesRenamesOrPrintsOverTheDatabasesFiles) {
   EXPECT_EQ(refusals, Lines(10, refused));
   EXPECT_TRUE(QFileInfo::exists(folder + "/salida.pdf"));
   EXPECT_FALSE(QFileInfo::exists(folder + "/test.db-journal"));
-  EXPECT_EQ(locksOn(file), heldOnFile);
-  EXPECT_EQ(locksOn(file + "-shm"), heldOnShm);
+  EXPECT_THAT(locksOn(file), testing::IsSupersetOf(heldOnFile));
+  EXPECT_THAT(locksOn(file + "-shm"), testing::IsSupersetOf(heldOnShm));
   EXPECT_EQ(query("SELECT count(*) FROM HABT"), Lines{"2"});
 }
 
