@@ -113,16 +113,17 @@ TEST(CommandLine, BringsADatabaseOfTheLastSchemaUpToDateWithEveryRow) {
     const std::string named = " --database " + shellWord(database.location());
 
     if (dialectUnderTest == sql::Dialect::Postgres) {
-      // A member may not change the tables, and is told who can.
+      // A member may not change the tables, and is told who can. Roles are the whole server's, so
+      // this one is named by no test that may run beside it.
       const std::string before = catalogueOf(database.location());
       sql::connect(database.location())
           ->runText(
-              "DO $$ BEGIN IF to_regrole('ines') IS NULL THEN"
-              " CREATE ROLE ines LOGIN IN ROLE tqco4_users; END IF; END $$",
+              "DO $$ BEGIN IF to_regrole('olga') IS NULL THEN"
+              " CREATE ROLE olga LOGIN IN ROLE tqco4_users; END IF; END $$",
               {});
       const Outcome member =
           tqco4(std::string(option) + " --database " +
-                shellWord(replaced(database.location(), "user=tester", "user=ines")));
+                shellWord(replaced(database.location(), "user=tester", "user=olga")));
       EXPECT_EQ(member.status, 1);
       EXPECT_THAT(member.output,
           HasSubstr("Tiene el esquema 3, y esta versión del programa necesita el 4. El "
