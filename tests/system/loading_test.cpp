@@ -84,6 +84,9 @@ TEST_F(DocumentedLoad, RefusesOnBothDatabasesWhatEitherWouldRefuseOrChange) {
       {"a field too many", "D9,A,N,,X", "D9,A,N,"},
       {"a field too few", "D9,A,N", "D9,A,N,"},
       {"a quote that is not closed", "D9,\"A,N,", "D9,\"A\",N,"},
+      // The one database would keep the quote, the other would take it for the start of a field.
+      {"a quote inside a field", "D9,Pe\"a,N,", "D9,\"Pe\"\"a\",N,"},
+      {"a line break inside a field", "D9,\"Pe\na\",N,", "D9,\"Pe, a\",N,"},
   };
   const auto file = [](const std::string& fields) {
     return "EMPLEADO,DOCTO_IDENT,APELLIDO,NOMBRE,F_NACE\nE9," + fields + "\n";
@@ -103,6 +106,11 @@ TEST_F(DocumentedLoad, RefusesOnBothDatabasesWhatEitherWouldRefuseOrChange) {
       // Where the database's shell would end the data, and drop what follows.
       {"an end of data in its middle",
           "EMPLEADO,DOCTO_IDENT,APELLIDO,NOMBRE,F_NACE\n\\.\nE9,D9,A,N,\n", file("D9,A,N,")},
+      // Each database reads one of these as its own and refuses the other.
+      {"a byte order mark", "\xEF\xBB\xBF" + dated, dated},
+      {"lines that end otherwise than the first", replaced(dated, "F_NACE\n", "F_NACE\r\n"),
+          replaced(dated, "\n", "\r\n")},
+      {"lines that end in CR alone", replaced(dated, "\n", "\r"), dated},
       {"a column that the command does not take",
           "EMPLEADO,DOCTO_IDENT,APELLIDO,NOMBRE,F_NACE,SEXO\nE9,D9,A,N,,F\n", file("D9,A,N,")},
   };

@@ -4,6 +4,7 @@
 #include "platform/runtime/text.h"
 #include "support/files.h"
 #include "support/fixtures.h"
+#include "support/pages.h"
 #include "support/program.h"
 
 namespace tq::test {
@@ -59,21 +60,12 @@ TEST_F(MainRoad, FromSchedulingACourseToExportingItsAttendance) {
                              "Acosta Luna Valentina</td><td><.*Cano Villa Esteban</td><td>1<"));
 }
 
-// A new user's first day: nothing but the employees, loaded as the documentation says.
+// A new user's first day: nothing but the employees, loaded as the department page says, whose
+// commands come first.
 constexpr const char* kFromNothing = R"sh(
   focused() {
     until [ "$(xdotool getwindowfocus getwindowname 2>/dev/null)" = "$1" ]; do sleep 0.1; done
   }
-  "$0" --init --database rrhh.db
-  cat > empleados.csv <<'CSV'
-EMPLEADO,DOCTO_IDENT,APELLIDO,NOMBRE,F_NACE
-E0001,1020304050,Peña Ríos,Marta,19880412
-E0002,1020304051,Ortiz Gil,Iván,
-CSV
-  sqlite3 rrhh.db ".import --csv --schema temp empleados.csv nuevos" \
-    "INSERT INTO EMP (EMPLEADO, DOCTO_IDENT, APELLIDO, NOMBRE, F_NACE)
-       SELECT EMPLEADO, DOCTO_IDENT, APELLIDO, NOMBRE, nullif(F_NACE, '') FROM nuevos"
-
   "$0" --database rrhh.db --open TQCO4:BRWPCR &
   trap "kill $!" EXIT
   focused "Programacion de Cursos "
@@ -103,9 +95,13 @@ CSV
 TEST(FirstDay, FromAnEmptyDatabaseWithOnlyTheEmployeesLoaded) {
   if (dialectUnderTest != sql::Dialect::Sqlite) GTEST_SKIP() << "The walk loads an SQLite file.";
   const WorkingFolder folder;
+  const std::vector<std::string> load =
+      commandsForDatabaseOf("department.md", "Loading the tables that the program only reads");
+  const std::string loaded =
+      "tqco4() { \"$0\" \"$@\"; }\n" + load.at(0) + load.at(1) + kFromNothing;
   const Outcome outcome =
       shell("xvfb-run --auto-servernum --server-num=" + std::to_string(200 + getpid() % 30000) +
-            " -s '-screen 0 1366x768x24 -noreset' timeout 90 sh -ec " + shellWord(kFromNothing) +
+            " -s '-screen 0 1366x768x24 -noreset' timeout 90 sh -ec " + shellWord(loaded) +
             " " TQCO4_PROGRAM);
   ASSERT_EQ(outcome.status, 0) << outcome.output;
 

@@ -863,6 +863,7 @@ TEST_F(References, AChildFormTakesItsLinkFromTheCurrentParent) {
   execute(
       "INSERT INTO CUR (CURSO) VALUES ('OTRO');"
       "UPDATE CUR SET DESCRIPCION = 'Curso ' || CURSO;"
+      "INSERT INTO HAB VALUES ('X', 'Exponer', 'T');"
       "INSERT INTO PGC (PRESUPUESTO, APLICAR) VALUES ('B', 'General');"
       "INSERT INTO TET (ESTUDIO) VALUES ('ING');"
       "INSERT INTO ESR (DOCTO_IDENT, ESTUDIO) VALUES ('D1', 'ING')");
@@ -941,6 +942,66 @@ TEST_F(References, AChildFormTakesItsLinkFromTheCurrentParent) {
             TQCO4::FRMCURCHA();
           },
           {"?CHA:CURSO", "OTRO"}, "SELECT HABILIDAD FROM CHA WHERE CURSO = 'OTRO'", "N"},
+      {"TQCO4:FRMCURCHA",
+          [] {
+            CHA.CHALLAVE.read("C", "H");
+            HAB.HABLLAVE.read("X");
+            TQCO4::FRMCURCHA();
+          },
+          {"?CHA:CURSO", "OTRO"},
+          "SELECT HABILIDAD FROM CHA WHERE CURSO = 'OTRO' AND HABILIDAD = 'X'", "X"},
+      {"TQCO4:FRMCURR, given only the course's code",
+          [] {
+            CUR.clear();
+            CURR.clear();
+            CURR.CURSO = "OTRO";
+            TQCO4::FRMCURR();
+          },
+          {"?CURR:RECURSO", "R8"}, "SELECT CURSO FROM CURR WHERE RECURSO = 'R8'", "OTRO"},
+      {"CO4:FRMPCRCUR, given only the course's code",
+          [] {
+            CUR.clear();
+            PCR.clear();
+            PCR.CURSO = "OTRO";
+            CO4::FRMPCRCUR();
+          },
+          {"?PCR:MAXPARTCPTES", "8"}, "SELECT CURSO FROM PCR WHERE MAXPARTCPTES = 8", "OTRO"},
+      {"TQCO4:FRMPCRR, given only the programme's key",
+          [] {
+            PCR.clear();
+            PCRR.clear();
+            PCRR.CURSO = "C";
+            PCRR.CNSPCR = "1";
+            TQCO4::FRMPCRR();
+          },
+          {"?PCRR:RECURSO", "R8"}, "SELECT CURSO, CNSPCR FROM PCRR WHERE RECURSO = 'R8'", "C|1"},
+      {"CO4:FRMAUL, given only the institution's code",
+          [] {
+            ITT.clear();
+            AUL.clear();
+            AUL.INSTITUCION = "I";
+            CO4::FRMAUL();
+          },
+          {"?AUL:AULA", "B8"}, "SELECT INSTITUCION FROM AUL WHERE AULA = 'B8'", "I"},
+      {"CO4:FRMPGH, given only the budget's code",
+          [] {
+            PGC.clear();
+            PGH.clear();
+            PGH.PRESUPUESTO = "B";
+            CO4::FRMPGH();
+          },
+          {"?PGH:APLICADO", "OCHO"}, "SELECT PRESUPUESTO FROM PGH WHERE APLICADO = 'OCHO'", "B"},
+      {"TQCO4:FRMESRC, given only the study's key",
+          [] {
+            EMP.EMPLLAVE.read("E1");
+            ESR.clear();
+            ESRC.clear();
+            ESRC.DOCTO_IDENT = "D1";
+            ESRC.ESTUDIO = "ING";
+            TQCO4::FRMESRC();
+          },
+          {"?ESRC:CODIGO", "K8"}, "SELECT DOCTO_IDENT, ESTUDIO FROM ESRC WHERE CODIGO = 'K8'",
+          "D1|ING"},
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(each.form);

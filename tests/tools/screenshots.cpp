@@ -44,8 +44,8 @@ void drawWindow(test::ScriptedUser& user, const std::string& folder) {
   user.choose(sheet.name, sheet.children.front().text);
 }
 
-/// The programme window as the menu opens it, and its form once Insert is pressed and the course
-/// typed, before Enter saves it.
+/// The programme window as the menu opens it, the attendance of the day that it highlights, and its
+/// form once Insert is pressed and the course typed, before Enter saves it.
 void drawTheMainRoad(const std::string& folder) {
   const test::ScratchDatabase database(
       test::dialectUnderTest, test::ScratchDatabase::Content::Sample);
@@ -54,6 +54,9 @@ void drawTheMainRoad(const std::string& folder) {
   if (programmes == nullptr) throw std::logic_error("the menu has no programmes");
   test::openEntry(user, *programmes);
   draw(user, folder + "/programmes.png");
+  user.press("?Button16");
+  draw(user, folder + "/attendance.png");
+  user.press("?Close");
   user.key(key::Insert);
   user.type("?PCR:CURSO", "AUXILIOS");
   draw(user, folder + "/programme.png");
