@@ -265,8 +265,8 @@ void TimetableGeneration::write() const {
 }
 
 bool generateTimetable() {
-  // The dates of a programme that is not there are nobody's concern.
-  if (!timetableOfProgramme().ownerExists()) return false;
+  // The dates of a programme that is not there, or not the course's, are nobody's concern.
+  if (!courseIsTheProgrammes() || !timetableOfProgramme().ownerExists()) return false;
   TimetableGeneration generation;
   return generation.ask() && allOrStop([&] { generation.write(); });
 }
