@@ -42,7 +42,9 @@ GeneratedRows tq::courseResourceCopies() {
       .ownerKey = {CUR.CURSO.value(), PCR.CNSPCR.value()}};
 }
 
-void O_CREAPCRR() { courseResourceCopies().regenerate(copyMissingResources); }
+void O_CREAPCRR() {
+  if (courseIsTheProgrammes()) courseResourceCopies().regenerate(copyMissingResources);
+}
 
 void TQCO4::FRMPCRR() {
   LightForm form(PCRR, {.id = "Tqco4:FrmPCRR",

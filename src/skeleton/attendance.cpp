@@ -64,14 +64,13 @@ GeneratedRows everybodysAttendance() {
 }
 
 /// The participants' rows of the class in HCU, made unmarked. A row that a former class of the
-/// same number left behind, its marks kept when it was deleted, gives way to the new one.
+/// same number left behind, its marks kept when it was deleted, gives way to the new one, whoever
+/// it is of: one who has left the programme keeps no mark of a class that was never theirs.
 void giveEveryParticipantARow() {
   const KeptRecord participant(EHC);
   const std::string participants =
       " EHC.CURSO = " + FNSQLFMT(HCU.CURSO) + " AND  EHC.CNSPCR = " + FNSQLFMT(HCU.CNSPCR);
-  const std::string ofParticipants =
-      " AND  EHCU.DOCTO_IDENT IN (SELECT EHC.DOCTO_IDENT FROM EHC  WHERE " + participants + ")";
-  deleteWhere(EHCU, ofClass(HCU.record()) + ofParticipants);
+  deleteWhere(EHCU, ofClass(HCU.record()));
   EHCU.clear();
   EHCU.CURSO = HCU.CURSO;
   EHCU.CNSPCR = HCU.CNSPCR;
@@ -266,8 +265,8 @@ void TimetableGeneration::write() const {
 }
 
 bool generateTimetable() {
-  // The dates of a programme that is not there are nobody's concern.
-  if (!timetableOfProgramme().ownerExists()) return false;
+  // The dates of a programme that is not there, or not the course's, are nobody's concern.
+  if (!courseIsTheProgrammes() || !timetableOfProgramme().ownerExists()) return false;
   TimetableGeneration generation;
   return generation.ask() && allOrStop([&] { generation.write(); });
 }

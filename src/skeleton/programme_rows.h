@@ -13,6 +13,10 @@ inline std::string ofProgramme(const Table& table, std::string_view course = PCR
          ".CNSPCR = " + FNSQLFMT(PCR.CNSPCR);
 }
 
+/// The generators take the programme's course from CUR and its days from PCR: they work only where
+/// the two name one programme, lest one programme get the days and rows of another.
+inline bool courseIsTheProgrammes() { return CUR.CURSO.text() == PCR.CURSO.text(); }
+
 inline bool programmeIsDated() { return !PCR.FECHAINI.blank() && !PCR.FECHAFINAL.blank(); }
 
 /// The first and the last day both count. 0 or less if the last is blank or comes first.

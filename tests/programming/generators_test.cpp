@@ -145,6 +145,29 @@ TEST_F(Generators, MakeNothingForAProgrammeThatIsNotThere) {
   }
 }
 
+// The two take the course from CUR and the days from PCR: a host that left another course current,
+// one with a programme of the same number, would give that programme the days, the classes and the
+// resources of this one, and leave its attendance on classes that are gone.
+TEST_F(Generators, MakeNothingWhereTheCourseIsAnotherProgrammes) {
+  execute(
+      "INSERT INTO PCR (CURSO, CNSPCR, FECHAINI, FECHAFINAL, HORSDIA, MAXPARTCPTES, ESTADO) "
+      "  VALUES ('O''BRIEN', '1', '20240501', '20240502', 1, 9, 'A');"
+      "INSERT INTO HCU VALUES ('O''BRIEN', '1', '00001', '20240501', 2880001, 3240001);"
+      "INSERT INTO EHC (CURSO, CNSPCR, DOCTO_IDENT) VALUES ('O''BRIEN', '1', '33');"
+      "INSERT INTO EHCU VALUES ('O''BRIEN', '1', '33', '00001', '20240501', '1')");
+  const Lines before = everything();
+  for (const Procedure& generator : {Procedure([] { O_CREAHCU(); }), Procedure(O_CREAPCRR)}) {
+    user.open([generator] {
+      CUR.CURLLAVE.read("O'BRIEN");
+      PCR.PCRLLAVE.read("HOJAS", "1");
+      generator();
+    });
+    EXPECT_FALSE(user.isOpen()) << user.front();
+    while (user.isOpen() && user.window().isMessage) user.answer();
+    EXPECT_EQ(everything(), before);
+  }
+}
+
 TEST_F(Generators, AFailureIsReportedAndLeavesTheOldRows) {
   const struct {
     Procedure generator;

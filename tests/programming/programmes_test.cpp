@@ -296,9 +296,12 @@ TEST_F(Programmes, ATimetableChangeKeepsEveryMarkThatItDoesNotTouch) {
       {"added", Request::Insert, nullptr, [&] { user.press("?OK"); }, {},
           {"11|00003|20240302|1", "11|00020|20240301|1", "11|00025|20240303|",
               "22|00003|20240302|1", "22|00020|20240301|1", "22|00025|20240303|"}},
-      {"added with the number of a deleted class whose marks were kept", Request::Insert, nullptr,
+      {"added with the number of a deleted class whose marks were kept, by one who has left too",
+          Request::Insert, nullptr,
           [&] {
-            execute("INSERT INTO EHCU VALUES ('HOJAS', '1', '11', '00025', '20240229', '0')");
+            execute(
+                "INSERT INTO EHCU VALUES ('HOJAS', '1', '11', '00025', '20240229', '0'),"
+                "  ('HOJAS', '1', '33', '00025', '20240229', '0')");
             user.press("?OK");
           },
           {},
