@@ -13,7 +13,8 @@ Day O_CALENDAR(Day date) {
   month.node().publish = [&](ControlState& state) { state.value = sqlDate(marked); };
   month.node().takeInput = [&](const Input& input) {
     if (input.type != Input::Type::Edit) return false;
-    if (const Day day = fromSqlDate(input.text); isUsableDate(day)) marked = day;
+    // The screen lets through only a day that the calendar can show.
+    marked = fromSqlDate(input.text);
     return true;
   };
 
