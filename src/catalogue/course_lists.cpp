@@ -102,8 +102,8 @@ Browse& listProgrammesOf(Browse& courses, ListWindow& window) {
           column("Ciudad :", PCR.CIUDAD, "@s5"),
           column("Maximo de Participantes", PCR.MAXPARTCPTES, "@n6"),
           column("Horas por Dia", PCR.HORSDIA, "@n3"),
-          column("Fecha Limite de Inscripcion :", PCR.FLIMITEINSCRIP, "@d6."),
-          column("Estado", PCR.ESTADO, "@s1"),
+          column("Fecha Limite de Inscripcion :", PCR.FLIMITEINSCRIP, "@d6.").rightAligned(),
+          column("Estado", PCR.ESTADO, "@s1").rightAligned(),
           column("Cns", PCR.CNSPCR, "@s20"),
       })
       .tab("Programación de Cursos", PCR.PCRLLAVE)

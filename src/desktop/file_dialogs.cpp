@@ -64,7 +64,8 @@ bool isRefusedToWrite(QWidget* dialog, const QString& file) {
 }
 
 /// What a file dialog lists, but with the database's files and the folders that hold them out of
-/// reach of its "Borrar" and "Cambiar de nombre", and no other file renamed to one of their names.
+/// reach of its "Borrar" and "Cambiar de nombre" and of a drag, and no other file renamed to one of
+/// their names or dragged in beside them under one.
 class KeepsTheDatabase final : public QIdentityProxyModel {
  public:
   explicit KeepsTheDatabase(QFileDialog* dialog) : QIdentityProxyModel(dialog), dialog_(dialog) {}
@@ -77,8 +78,9 @@ class KeepsTheDatabase final : public QIdentityProxyModel {
   Qt::ItemFlags flags(const QModelIndex& index) const override {
     Qt::ItemFlags flags = QIdentityProxyModel::flags(index);
     if (!isKept(index)) return flags;
-    // A folder on the way to the database may still be entered.
-    flags &= ~(Qt::ItemIsEditable | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled);
+    // A folder on the way to the database may still be entered, but takes no entry dropped on it.
+    flags &= ~(
+        Qt::ItemIsEditable | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled);
     return files()->isDir(mapToSource(index)) ? flags : flags & ~Qt::ItemIsEnabled;
   }
 

@@ -20,14 +20,15 @@ constexpr int kRowHeight = 25;
 constexpr int kWidestColumn = 420;
 constexpr int kNarrowedColumn = 190;
 constexpr int kShortenedDescription = 70;
-/// A text column wider than this many characters describes its row.
+/// A column wider than this many characters describes its row, to whichever side its format sets
+/// it: no number is that wide.
 constexpr std::size_t kDescription = 30;
 constexpr int kReadAheadRows = 8;
 
 int sum(const std::vector<int>& widths) { return std::accumulate(widths.begin(), widths.end(), 0); }
 
 bool isDescription(const ColumnState& column) {
-  return column.width > kDescription && column.align != Align::Right && !column.checkBox;
+  return column.width > kDescription && !column.checkBox;
 }
 
 Qt::Alignment alignmentOf(const ColumnState& column) {

@@ -42,13 +42,13 @@ void CO4::BRWESR() {
               column("Nombre", ITT.NOMBRE, "@s30").under("Institucion"),
               column("inicio", ESR.INICIO, "@n04").under("Año"),
               column("final", ESR.FINAL, "@n04").under("Año"),
-              column("titulo obtenido", ESR.TITULO_OBTENIDO, "@s100"),
+              column("titulo obtenido", ESR.TITULO_OBTENIDO, "@s100").rightAligned(),
               column("Evalua Conocimientos", ESR.EVALUACMTO, "@s1"),
               column("Puntaje", ESR.PUNTAJE, "@n10.2").leftAligned(),
               column("Certificados", ESR.CERTIFICADOS, "@s1"),
               column("Meritos", ESR.MERITOS, "@s254"),
               column("Financiacion", ESR.FINANCIACION, "@s254"),
-              column("Titulo", TET.TITULO, "@s35"),
+              column("Titulo", TET.TITULO, "@s35").rightAligned(),
           })
           .tab("Por Estudios", ESR.ESRLLAVE,
               {locator("Estudio :", ESR.ESTUDIO, "@s12").tip("Tipo Estudios Realizados")})

@@ -804,14 +804,16 @@ QModelIndex shownEntry(QFileDialog& dialog, const QString& path) {
   return shown != nullptr ? shown->mapFromSource(listed) : listed;
 }
 
-/// What a file dialog lets the user do to an entry: "s" select it, "r" rename it in place, "d" have
-/// "Borrar" and "Cambiar de nombre" on its menu; "-" for an entry that is greyed.
+/// What a file dialog lets the user do to an entry: "s" select it, "r" rename it in place, "p" drop
+/// another entry into it, "d" have "Borrar" and "Cambiar de nombre" on its menu; "-" for an entry
+/// that is greyed.
 std::string reachOf(QFileDialog& dialog, const QString& path) {
   const QModelIndex entry = shownEntry(dialog, path);
   const Qt::ItemFlags flags = entry.flags();
   std::string reach = flags & Qt::ItemIsEnabled ? "" : "-";
   if (flags & Qt::ItemIsSelectable) reach += "s";
   if (flags & Qt::ItemIsEditable) reach += "r";
+  if (flags & Qt::ItemIsDropEnabled) reach += "p";
   auto* view = dialog.findChild<QAbstractItemView*>(
       dialog.viewMode() == QFileDialog::Detail ? "treeView" : "listView");
   if (entry.parent() != view->rootIndex()) return reach;
@@ -955,6 +957,7 @@ TEST_F(Desktop, NoDialogDeletesRenamesOrPrintsOverTheDatabasesFiles) {
     const desktop::WindowThread shows(showsTheFolder, {[&] { finished = true; }, [] {}});
     EXPECT_TRUE(QTest::qWaitFor([&] { return finished; }, 60000));
   }
+  // Nothing is dropped into the database's folder, where it could take the journal's name.
   const std::string kept = "test.db:- test.db-wal:- test.db-shm:- otro.txt:srd folder:";
   EXPECT_THAT(reached, testing::ElementsAre(kept, kept, kept));
   EXPECT_THAT(renamed, testing::ElementsAre(false, false, false));

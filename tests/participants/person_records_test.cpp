@@ -455,6 +455,10 @@ TEST_F(PersonRecords, TheScannedDocumentKeepsItsPathUnlessAWholeNewOneIsChosen) 
     user.press("?LookupFile");
     EXPECT_THAT(user.answer(), HasSubstr("es de la base de datos que el programa tiene abierta"));
   }
+  // Nor a name that is not UTF-8, which either database would store otherwise.
+  user.fileToChoose = "/a\xFF.jpg";
+  user.press("?LookupFile");
+  EXPECT_THAT(user.answer(), HasSubstr("no es UTF-8 válido"));
   user.press("?OK");
   EXPECT_EQ(query("SELECT DOCTO_SC, CERTIFICADOS, EVALUACMTO FROM ESR"), Lines{path + "|S|N"});
 }

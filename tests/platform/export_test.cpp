@@ -114,6 +114,28 @@ TEST_F(Export, AsksBeforeReplacingAndKeepsTheFilesPermissionsAndLinks) {
   EXPECT_EQ(fs::status(file).permissions(), ownerOnly);
 }
 
+// What the display's dialog chose is refused at once, and the name that was there stays, when the
+// export could not write it or the program could not keep it as text.
+TEST_F(Export, AChosenFileThatCannotBeWrittenIsRefusedAtOnce) {
+  const KeptFile database(folder.path() + "/base.db");
+  const KeptFile log(folder.path() + "/base.db-wal");
+  open();
+  const std::string named = user.value("?LOC:ARCHIVO");
+  for (const auto& [chosen, reason] :
+      {std::pair{folder.path() + "/base.db-wal", "es de la base de datos"},
+          {folder.path() + "/../" + fs::path(folder.path()).filename().string() + "/base.db",
+              "es de la base de datos"},
+          {folder.path() + "/lista\xFF.html", "no es UTF-8 válido"}}) {
+    SCOPED_TRACE(chosen);
+    user.fileToChoose = chosen;
+    user.press("?LookupFile");
+    EXPECT_THAT(user.answer(), HasSubstr(reason));
+    EXPECT_EQ(user.value("?LOC:ARCHIVO"), named);
+  }
+  user.press("?OK");
+  EXPECT_THAT(user.answer(), HasSubstr("Se guardó el archivo:\n" + stem + ".html"));
+}
+
 TEST_F(Export, AFailureIsToldAndLeavesTheWindowOpen) {
   open();
   fs::create_directory(folder.path() + "/sub");

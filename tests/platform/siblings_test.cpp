@@ -129,6 +129,12 @@ TEST_F(Siblings, TheCalendarGivesTheChosenDateOrTheOneItWasGiven) {
   for (const auto& [button, expected] : {std::pair{"?Cancel", 0}, {"?OK", today() + 1}}) {
     user.open([&] { day = O_CALENDAR(0); });
     EXPECT_EQ(user.value("?Calendar"), "20240305");
+    // F1 explains it, as every window.
+    EXPECT_NE(findControl(user.window().body, "?Help"), nullptr);
+    user.key(key::F1);
+    ASSERT_EQ(user.front(), "KVX55:Ayuda");
+    EXPECT_THAT(user.value("?Topic"), HasSubstr("«Hoy»"));
+    user.key(key::Escape);
     user.send({Input::Type::Edit, "?Calendar", "20240306"});
     user.press(button);
     EXPECT_EQ(day, expected);

@@ -1,6 +1,7 @@
 // A host's own display may send what no user could do with a control in its state: that changes
 // nothing, and the notice names the control and says why.
 
+#include "platform/kvx55/calendar.h"
 #include "programming/programme_fixture.h"
 
 namespace tq::test {
@@ -95,10 +96,17 @@ TEST_F(DisplayInput, AListMovesOnlyAsItsUserCould) {
       {{Type::ClickRow, kList, "", 500}, "«?BROWSE:1» no tiene la fila 500."},
       {{Type::ClickRow, kList, "", -4}, "«?BROWSE:1» no tiene la fila -4."},
       {{Type::ClickRow, kList, "", 1, 7}, "«?BROWSE:1» no admite un clic de código 7."},
+      {{Type::ClickRow, kList, "", 1, 1}, "«?BROWSE:1» no tiene casillas."},
       {{Type::Seek, kList, "", kShareOfAll + 1}, "«?BROWSE:1» no tiene la posición 1000001."},
       {{Type::Edit, kList, "O"}, "En «?BROWSE:1» no se puede escribir."},
       {{Type::Press, kList}, "«?BROWSE:1» no se puede pulsar."},
       {{Type::Character, "?CUR:CURSO", "O"}, "«?CUR:CURSO» no es una lista."},
+      {{Type::Character, kList, "O\nB"},
+          "Lo enviado a «?BROWSE:1» no es un carácter que se pueda escribir."},
+      {{Type::Character, kList, "\t"},
+          "Lo enviado a «?BROWSE:1» no es un carácter que se pueda escribir."},
+      {{Type::Character, kList, ""},
+          "Lo enviado a «?BROWSE:1» no es un carácter que se pueda escribir."},
       {{Type::Press, "?Insert:3"}, "«?Insert:3» no está a la vista."},
       {{.type = Type::Key, .control = "?Close", .code = key::Enter},
           "El cursor no está en «?Close»."},
@@ -122,6 +130,50 @@ TEST_F(DisplayInput, AListMovesOnlyAsItsUserCould) {
   user.send({Type::ClickRow, kList, "", 1, 2});
   EXPECT_EQ(user.response(), Response::Completed);
   EXPECT_EQ(user.buffer("CUR:CURSO"), "O'BRIEN");
+}
+
+// What a list's locator takes from the characters typed on the list is what it would take from an
+// edit: no wider than itself.
+TEST_F(DisplayInput, ALocatorTakesFromTheListAsMuchAsItHoldsAndSearchesComposed) {
+  user.open(TQCO4::BRWCURS);
+  const std::size_t width = user.control("?CUR:CURSO").width;
+  user.send({Type::Character, kList, "o\u0301" + std::string(width, 'X')});
+  EXPECT_EQ(user.window().focus, "?CUR:CURSO");
+  EXPECT_EQ(user.value("?CUR:CURSO"), "ó" + std::string(width - 1, 'X'));
+}
+
+// A calendar shows a day of its own range, and it is given no other: nor a blank one.
+TEST_F(DisplayInput, ACalendarTakesOnlyADayThatItCanShow) {
+  Day chosen = 0;
+  user.open([&] { chosen = O_CALENDAR(fromSqlDate("20240305")); });
+  for (const char* day : {"20241301", "abc", "17991231", "", "2024-03-06", " 20240306"}) {
+    SCOPED_TRACE(day);
+    user.send({Type::Edit, "?Calendar", day});
+    EXPECT_EQ(user.window().notice, "«?Calendar» no tiene el día «" + std::string(day) + "».");
+    EXPECT_EQ(user.value("?Calendar"), "20240305");
+  }
+  user.send({Type::Edit, "?Calendar", "20240307"});
+  EXPECT_EQ(user.window().notice, "");
+  user.press("?OK");
+  EXPECT_EQ(chosen, fromSqlDate("20240307"));
+}
+
+// A text box takes from a display what it would keep of a paste: its lines and tabs, and no other
+// control character, so that a NUL does not end the text where it is stored.
+TEST_F(DisplayInput, ATextBoxKeepsWhatFollowsAControlCharacterSentByADisplay) {
+  execute(
+      "INSERT INTO HABT VALUES ('TEC', 'Técnicas', 10);"
+      "INSERT INTO HAB VALUES ('ANDA', 'Ventas', 'TEC')");
+  user.open(TQCO4::FRMHEVQ, Request::Insert);
+  user.enter("?HEVQ:CODPREGUNTA", "P1");
+  user.enter("?HEVQ:HABILIDAD", "ANDA");
+  user.send({Type::Edit, "?HEVQ:PREGUNTA", std::string("uno\0dos\x01\x7F tres\r\nfin\tya", 22)});
+  EXPECT_EQ(user.value("?HEVQ:PREGUNTA"), "unodos tres\nfin\tya");
+  user.key(key::Tab);
+  user.enter("?HEVQ:FACTOR", "1");
+  user.press("?OK");
+  EXPECT_FALSE(user.isOpen()) << user.front();
+  EXPECT_EQ(query("SELECT PREGUNTA FROM HEVQ"), Lines{"unodos tres\nfin\tya"});
 }
 
 TEST_F(DisplayInput, AMessageIsAnsweredOnlyByItsButtons) {

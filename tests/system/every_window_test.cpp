@@ -489,9 +489,10 @@ TEST_F(EveryWindow, LaysOutWhatItShowsAndTakesInItsOwnOrder) {
   }
 }
 
-// A number column stands where its list's format puts it: to the right, decimals aligned or not,
-// unless the format sets it to the left.
-TEST_F(EveryWindow, AlignsANumberColumnAsItsListsFormatSays) {
+// A column stands where its list's format puts it: a number to the right, decimals aligned or not,
+// unless the format sets it to the left, and a text or a date to the left, unless the format sets
+// it to the right.
+TEST_F(EveryWindow, AlignsAColumnAsItsListsFormatSays) {
   const struct {
     const char* window;
     const char* list;
@@ -508,6 +509,12 @@ TEST_F(EveryWindow, AlignsANumberColumnAsItsListsFormatSays) {
       {"CO4:BRWCUR", "?LIST:2", "Horas por Dia", Align::Right},
       {"CO4:BRWESR", "?BROWSE:1", "Puntaje", Align::Left},
       {"CO4:BRWEHC", "?BROWSE:1", "Duración", Align::Right},
+      {"CO4:BRWCUR", "?LIST:2", "Fecha Limite de Inscripcion :", Align::Right},
+      {"CO4:BRWCUR", "?LIST:2", "Estado", Align::Right},
+      {"CO4:BRWCUR", "?LIST:2", "Fecha Inicial", Align::Left},
+      {"CO4:BRWESR", "?BROWSE:1", "titulo obtenido", Align::Right},
+      {"CO4:BRWESR", "?BROWSE:1", "Titulo", Align::Right},
+      {"CO4:BRWESR", "?BROWSE:1", "Meritos", Align::Left},
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(std::string(each.window) + " " + each.header);

@@ -548,7 +548,7 @@ void Browse::takeCharacter(const std::string& character) {
     const Control& first = order().locators.front();
     if (!first.isAvailable()) return;
     window_.focus(first);
-    first.node().typed = first.node().look.capitals ? upper(character) : character;
+    Window::type(first, character);
     return;
   }
   if (view_.order.empty() || empty()) return;

@@ -14,7 +14,7 @@ void SelectFileClass::ask(Window& window, const Control& entry) const {
   if (!path) return;
 
   try {
-    refuseKept(*path);
+    refuseChosen(*path);
   } catch (const std::runtime_error& refused) {
     message(refused.what(), window.identity().caption, Icon::Exclamation);
     return;

@@ -207,11 +207,16 @@ void Window::take(const Input& given) {
   } else if (input.type == Type::Choose) {
     choose(control, input.number);
   } else if (leaveFor(control) && input.type == Type::Edit) {
-    // Only a text box keeps lines: what is pasted into an entry has blanks for its breaks and tabs.
-    const std::string text = control.kind() == Kind::TextBox ? input.text : oneLine(input.text);
-    node.typed = cut(node.look.capitals ? upper(text) : text,
-        node.picture->type() == Picture::Type::Text ? node.look.width : 40);
+    type(control, input.text);
   }
+}
+
+void Window::type(const Control& control, std::string_view text) {
+  Node& node = control.node();
+  // Only a text box keeps lines: what is pasted into an entry has blanks for its breaks and tabs.
+  const std::string kept = control.kind() == Kind::TextBox ? withoutControls(text) : oneLine(text);
+  node.typed = cut(node.look.capitals ? upper(kept) : kept,
+      node.picture->type() == Picture::Type::Text ? node.look.width : 40);
 }
 
 void Window::takeStandardKey(int code) {

@@ -62,6 +62,8 @@ class Window {
   void focus(const Control& control);
   /// Does what a click would; nothing if the button is hidden or disabled.
   void press(const Control& button);
+  /// Takes text typed into an entry or a text box as its editor would leave it, unchecked.
+  static void type(const Control& control, std::string_view text);
   /// Gives a control's field a value as if the user had entered it. False if a check refuses it.
   bool enter(const Control& control, const Value& value);
   /// Accepts what is pending and looks for blank required fields. False if one holds the cursor.

@@ -1,6 +1,7 @@
 #include "platform/kvx55/calendar.h"
 
 #include "platform/classes/window.h"
+#include "platform/kvx55/help.h"
 
 namespace tq {
 
@@ -13,15 +14,18 @@ Day O_CALENDAR(Day date) {
   month.node().publish = [&](ControlState& state) { state.value = sqlDate(marked); };
   month.node().takeInput = [&](const Input& input) {
     if (input.type != Input::Type::Edit) return false;
-    if (const Day day = fromSqlDate(input.text); isUsableDate(day)) marked = day;
+    // The screen lets through only a day that the calendar can show.
+    marked = fromSqlDate(input.text);
     return true;
   };
 
   const Control accept = button("?OK", "&Aceptar", "Aceptar.ICO");
   accept.onPress([&] { window.close(Response::Completed); });
   window.layout({month.status("Flechas: día. Re Pág y Av Pág: mes.")});
+  window.helpButton.onPress([&window] { showHelp(window.identity()); });
   window.footer({button("?Today", "&Hoy").onPress([&] { marked = today(); }), accept,
-                    window.closeButton.named("?Cancel").text("&Cancelar").icon("cancelar.ico")},
+                    window.closeButton.named("?Cancel").text("&Cancelar").icon("cancelar.ico"),
+                    window.helpButton},
       accept);
   return window.run() == Response::Completed ? static_cast<Day>(marked) : date;
 }

@@ -140,7 +140,15 @@ class ExportWindow : public Window {
 
   void browse() {
     const FileFilter filter{output().title, "*" + output().extension};
-    if (const auto path = currentDisplay().chooseFileToSave(file_.text(), filter)) file_ = *path;
+    const std::optional<std::string> path = currentDisplay().chooseFileToSave(file_.text(), filter);
+    if (!path) return;
+    try {
+      refuseChosen(*path);
+    } catch (const std::runtime_error& refused) {
+      message(refused.what(), identity().caption, Icon::Exclamation);
+      return;
+    }
+    file_ = *path;
   }
 
   void send() {

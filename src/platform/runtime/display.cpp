@@ -4,6 +4,7 @@
 #include <mutex>
 #include <utility>
 
+#include "platform/runtime/date.h"
 #include "platform/runtime/text.h"
 
 namespace tq {
@@ -96,7 +97,17 @@ std::string beyond(const Input& input, const ControlState& control, const std::s
       if (!within(control.list.rows.size())) return quoted + " no tiene la fila " + number + ".";
       if (input.code < 0 || input.code > 2)
         return quoted + " no admite un clic de código " + std::to_string(input.code) + ".";
+      if (input.code == 1 && std::none_of(control.list.columns.begin(), control.list.columns.end(),
+                                 [](const ColumnState& column) { return column.checkBox; }))
+        return quoted + " no tiene casillas.";
       return {};
+    case Type::Edit:
+      // A calendar shows a day of its range, and a click marks another: none is blank.
+      if (control.kind != Kind::Calendar) return {};
+      if (const Day day = fromSqlDate(input.text);
+          day != 0 && isUsableDate(day) && sqlDate(day) == input.text)
+        return {};
+      return quoted + " no tiene el día «" + input.text + "».";
     case Type::ClickHeader:
       return within(control.list.columns.size()) ? ""
                                                  : quoted + " no tiene la columna " + number + ".";
@@ -129,6 +140,9 @@ std::string refusal(const WindowState& window, const Input& input) {
   if (control->readOnly && changes) return quoted + " es de solo lectura.";
   const bool typed = input.type == Type::Edit || input.type == Type::Character;
   if (typed && !isUtf8(input.text)) return "El texto enviado a " + quoted + " no es UTF-8 válido.";
+  // A key types something that can be seen; the others move, or are the window's.
+  if (input.type == Type::Character && (input.text.empty() || hasControls(input.text)))
+    return "Lo enviado a " + quoted + " no es un carácter que se pueda escribir.";
   return beyond(input, *control, quoted);
 }
 

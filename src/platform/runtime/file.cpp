@@ -13,6 +13,8 @@
 #include <set>
 #include <system_error>
 
+#include "platform/runtime/text.h"
+
 namespace tq {
 namespace {
 
@@ -170,6 +172,11 @@ void refuseKept(const fs::path& path) {
         "No se puede escribir en ese archivo: es de la base de datos que el programa tiene "
         "abierta.");
   }
+}
+
+void refuseChosen(const std::string& path) {
+  if (!isUtf8(path)) throw std::runtime_error("El nombre del archivo no es UTF-8 válido.");
+  refuseKept(path);
 }
 
 fs::path fileToWrite(std::string_view typed, std::string_view extension) {

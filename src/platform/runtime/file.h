@@ -43,6 +43,10 @@ void refuseUnwritable(const std::filesystem::path& path);
 /// Throws std::runtime_error, saying why, if `path` is a kept file or a folder that holds one.
 void refuseKept(const std::filesystem::path& path);
 
+/// Throws std::runtime_error, saying why, unless a dialog of the display may have chosen `path`:
+/// its name is UTF-8, as every text that the program keeps, and it is no kept file.
+void refuseChosen(const std::string& path);
+
 /// The file that a name typed by the user stands for: absolute, and given `extension` if it has
 /// none. Throws as refuseUnwritable() does.
 std::filesystem::path fileToWrite(std::string_view typed, std::string_view extension);

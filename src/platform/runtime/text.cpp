@@ -46,6 +46,9 @@ bool isBreak(char32_t code) {
          code == 0x85 || code == 0x2028 || code == 0x2029;
 }
 
+/// U+0000 to U+001F and U+007F to U+009F.
+bool isControl(char32_t code) { return code < 0x20 || (code >= 0x7F && code < 0xA0); }
+
 char upperAscii(char byte) {
   return byte >= 'a' && byte <= 'z' ? static_cast<char>(byte - 'a' + 'A') : byte;
 }
@@ -129,8 +132,7 @@ std::string oneLine(std::string_view text) {
       if (code == U'\r' && text.starts_with('\n')) text.remove_prefix(1);
       continue;
     }
-    // Line breaks aside, the controls are U+0000 to U+001F and U+007F to U+009F.
-    if (code < 0x20 || (code >= 0x7F && code < 0xA0)) continue;
+    if (isControl(code)) continue;
     if (broken) {
       // The blanks on either side of a break belong to it.
       if (code == U' ') continue;
@@ -141,6 +143,27 @@ std::string oneLine(std::string_view text) {
     result += character;
   }
   return broken ? clip(result) : result;
+}
+
+std::string withoutControls(std::string_view text) {
+  std::string result;
+  while (!text.empty()) {
+    const std::string_view character = takeCharacter(text);
+    const char32_t code = codePoint(character);
+    if (code == U'\r') {
+      if (!text.starts_with('\n')) result += '\n';
+    } else if (code == U'\n' || code == U'\t' || !isControl(code)) {
+      result += character;
+    }
+  }
+  return result;
+}
+
+bool hasControls(std::string_view text) {
+  while (!text.empty()) {
+    if (isControl(codePoint(takeCharacter(text)))) return true;
+  }
+  return false;
 }
 
 std::string trim(std::string_view text) {

@@ -40,6 +40,13 @@ std::string clip(std::string_view text);
 /// every other control character goes too.
 std::string oneLine(std::string_view text);
 
+/// As a text box keeps it: its lines and tabs, a line ending in "\n" alone, and no other control
+/// character, a NUL above all, which would end the text where it is stored.
+std::string withoutControls(std::string_view text);
+
+/// True if the text holds a control character, a line break or a tab included.
+bool hasControls(std::string_view text);
+
 /// Without leading or trailing white space.
 std::string trim(std::string_view text);
 
