@@ -12,8 +12,10 @@
 namespace tq::bench {
 namespace {
 
-/// Enough for Qt's own caches of glyphs and styles to fill before the heap is first read.
-constexpr int kWarmUp = 50;
+/// Enough for Qt's own caches of glyphs and styles to fill before the heap is first read. With the
+/// text drawn without shaping they take a few hundred rounds to fill: after fifty they still grow,
+/// and stop growing well before this many.
+constexpr int kWarmUp = 250;
 constexpr int kCycles = 200;
 
 double kilobytesInUse() {
