@@ -18,6 +18,12 @@ thread_local std::pair<Table*, Fields> primedForInsert;
 
 thread_local AlongWithTheWrite::Steps alongWithTheWrite;
 
+/// A control in which the user can type or choose the value of its field.
+bool takesTyping(const Control& control) {
+  return control.kind() >= Kind::Entry && control.kind() < Kind::Button &&
+         !control.node().look.readOnly;
+}
+
 }  // namespace
 
 PrimedForInsert::PrimedForInsert(Table& table, Fields fields)
@@ -128,8 +134,7 @@ void FormWindow::linkToOwner(const Relation& relation) {
 
 bool FormWindow::types(const Fields& fields) const {
   const auto controlsFor = [&](const Control& control) {
-    return control.kind() >= Kind::Entry && control.kind() < Kind::Button &&
-           !control.node().look.readOnly &&
+    return takesTyping(control) &&
            std::find(fields.begin(), fields.end(), control.field()) != fields.end();
   };
   const Controls all = controls();
@@ -160,10 +165,8 @@ void FormWindow::load() {
   opened_ = table_.record();
   // The cursor starts in the first field, though a lookup button may come before it in Tab order.
   const Controls all = controls();
-  const auto first = std::find_if(all.begin(), all.end(), [](const Control& control) {
-    return control.kind() >= Kind::Entry && control.kind() < Kind::Button &&
-           !control.node().look.readOnly && control.node().reachable();
-  });
+  const auto first = std::find_if(all.begin(), all.end(),
+      [](const Control& control) { return takesTyping(control) && control.node().reachable(); });
   if (!focused() && first != all.end()) focus(*first);
   if (request() != Request::Change && request() != Request::Delete) return;
   const KeptRecord kept(table_);
