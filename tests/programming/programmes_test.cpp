@@ -1088,4 +1088,57 @@ TEST_F(Programmes, DeletingWholeAndMarkingAttendanceTakeTheRightsOfWhatTheyStand
 }
 
 }  // namespace
+// A host that only looks, or that gives a form a request it does not serve, is asked nothing and
+// writes nothing, whatever it answers to what the form shows.
+TEST_F(Programmes, AWriterCalledToLookAsksNothingAndWritesNothing) {
+  const struct {
+    const char* name;
+    Procedure form;
+  } forms[] = {
+      {"TQCO4::FRMPCR", TQCO4::FRMPCR},
+      {"CO4::FRMPCRCUR", CO4::FRMPCRCUR},
+      {"CO4::FRMHCU", CO4::FRMHCU},
+      {"TQCO4::FRMEHC", TQCO4::FRMEHC},
+      {"CO4::FRMEHC", CO4::FRMEHC},
+      {"TQCO4::FRMEHCS", TQCO4::FRMEHCS},
+  };
+  const Lines before = everything();
+  for (const auto& [name, form] : forms) {
+    for (const Request request : {Request::View, Request::Select, Request::None}) {
+      // Programme 1 is full: neither a warning nor a refusal is due to one who only looks.
+      for (const char* limit : {"F", "S"}) {
+        setVariable("Tqco4:EHCCtlMax", limit);
+        const int leave = *limit == 'F' ? key::Enter : key::Escape;
+        SCOPED_TRACE(
+            std::string(name) + " " + std::to_string(static_cast<int>(request)) + " " + limit);
+        user.quit();
+        user.open(
+            [form] {
+              CUR.CURLLAVE.read("HOJAS");
+              PCR.PCRLLAVE.read("HOJAS", "1");
+              HCU.HCULLAVE.read("HOJAS", "1", "00020");
+              EMP.EMPLLAVE.read("E1");
+              SOL.SOLLLAVE.read("22");
+              EHC.EHCLLAVE.read("HOJAS", "1", "22");
+              form();
+            },
+            request);
+        for (int tries = 0; tries < 4 && user.isOpen(); ++tries) {
+          EXPECT_FALSE(user.window().isMessage) << user.front();
+          if (user.window().isMessage) {
+            user.answer();
+          } else if (leave == key::Enter && user.canUse("?OK")) {
+            user.press("?OK");
+          } else {
+            user.key(key::Escape);
+          }
+        }
+        EXPECT_FALSE(user.isOpen()) << user.front();
+        EXPECT_EQ(user.response(), Response::Cancelled);
+        EXPECT_EQ(everything(), before);
+      }
+    }
+  }
+}
+
 }  // namespace tq::test
