@@ -511,6 +511,8 @@ void WindowView::noteClick(QWidget& target) {
     const ControlState& control = *findControl(state_->body, name);
     const Kind kind = control.kind;
     if (kind != Kind::Entry && kind != Kind::Spin && kind != Kind::TextBox) return;
+    // Qt lets this filter see a click on a greyed control, which takes no click.
+    if (!widget->isEnabled()) return;
     if (name == state_->focus) {
       // A caret in a full number or date would leave no room to type: once the click has placed
       // it, the value is selected whole.

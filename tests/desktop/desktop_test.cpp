@@ -440,6 +440,25 @@ TEST_F(Desktop, TheMouseNeverShowsATabOrACursorThatTheProcedureDoesNotHave) {
   EXPECT_EQ(tabs->currentIndex(), 0);
 }
 
+TEST_F(Desktop, AClickOnAGreyedEntryIsNoInput) {
+  open([] {
+    KVX55::WINEXPEXCEL({{1, "Nombre", 30, "@s30"}}, QDAT(100, {"Peña"}),
+        {"1,", ";", "", "", "", "", "", "PRT|"}, 0, "Título", 0, 0, "lista");
+  });
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&front()));
+  press(Qt::Key_Down);  // To the printer, which needs no file.
+  const auto edits = front().findChildren<QLineEdit*>();
+  const auto greyed =
+      std::find_if(edits.begin(), edits.end(), [](QLineEdit* edit) { return !edit->isEnabled(); });
+  ASSERT_NE(greyed, edits.end());
+  const std::string focus = front().state().focus;
+  click(*greyed);
+  EXPECT_EQ(front().state().notice, "");
+  EXPECT_EQ(front().state().focus, focus);
+  press(Qt::Key_Escape);
+  EXPECT_FALSE(hasWindow());
+}
+
 TEST_F(Desktop, ANumberTypedAfterAClickReplacesTheOneShown) {
   open(TQCO4::BRWHABT);
   press(Qt::Key_Return);
