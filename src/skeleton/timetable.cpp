@@ -15,6 +15,8 @@ constexpr TimeOfDay kClassStart = timeOfDay(8, 0);
 
 bool datesGiveATimetable() {
   const char* fault = PCR.FECHAINI.blank()            ? "no tiene fecha inicial"
+                      : PCR.FECHAFINAL.blank()        ? "no tiene fecha final"
+                      : PCR.FECHAFINAL < PCR.FECHAINI ? "tiene la fecha final antes de la inicial"
                       : daysOfProgramme() > kMostDays ? "dura más de 20.000 días"
                                                       : nullptr;
   if (fault == nullptr) return true;

@@ -20,7 +20,9 @@ void primeClass(std::string_view course, std::int64_t number, Day day);
 /// The classes of the programme in PCR, whose course is in CUR, as its generator replaces them.
 GeneratedRows timetableOfProgramme();
 
-/// Whether the dates of the programme in PCR can give it a timetable. If not, the user is told why.
+/// Whether the dates of the programme in PCR can give it a timetable: both days, the last not
+/// before the first, and no more days than class numbers. If not, the user is told why, before
+/// anything is asked, so that its timetable and attendance stay as they are.
 bool datesGiveATimetable();
 
 /// A class on every day of the programme in PCR, for the course in CUR.

@@ -19,14 +19,6 @@ TEST_F(Generators, TheTimetableGetsEveryDayOnceTheUserAgrees) {
   EXPECT_EQ(query("SELECT CNSPCR, CNSHCU, FECHAINI, HORAINI, HORAFIN FROM HCU ORDER BY 1, 2"),
       (Lines{"1|00001|20240301|2880001|3960001", "1|00006|20240302|2880001|3960001",
           "1|00011|20240303|2880001|3960001", "2|00001|20240401|2880001|3240001"}));
-
-  setProgramme("FECHAFINAL = '20240229'");
-  openOnProgramme(O_CREAHCU);
-  user.answer();
-  user.answer();
-  EXPECT_FALSE(user.isOpen());
-  EXPECT_THAT(rowsOfProgramme("HCU", "CNSHCU"), IsEmpty());
-  EXPECT_THAT(rowsOfProgramme("EHCU", "CNSHCU"), IsEmpty());
 }
 
 // Called alone, the generator asks about the attendance too, before it writes anything: a timetable
@@ -59,13 +51,21 @@ TEST_F(Generators, TheTimetableAndItsAttendanceAreReplacedTogetherOrNotAtAll) {
                              "22|00001|20240308|", "22|00006|20240309|", "22|00011|20240310|"}));
 }
 
-TEST_F(Generators, TheTimetableNeedsAFirstDayAndNumbersThatFit) {
-  for (const auto& [dates, fault] : {std::pair("FECHAINI = NULL", "no tiene fecha inicial"),
-           std::pair("FECHAINI = '20000101', FECHAFINAL = '20541004'", "más de 20.000 días")}) {
+// Days that give no timetable are told before any question, and the classes and marks stay.
+TEST_F(Generators, TheTimetableNeedsBothDaysInOrderAndNumbersThatFit) {
+  for (const auto& [dates, fault] :
+      {std::pair("FECHAINI = NULL", "no tiene fecha inicial"),
+          std::pair("FECHAFINAL = NULL", "no tiene fecha final"),
+          std::pair("FECHAFINAL = '20240229'", "tiene la fecha final antes de la inicial"),
+          std::pair("FECHAINI = '20000101', FECHAFINAL = '20541004'", "dura más de 20.000 días")}) {
+    SCOPED_TRACE(dates);
+    refill();
     setProgramme(dates);
     const Lines before = everything();
     openOnProgramme(O_CREAHCU);
-    EXPECT_THAT(user.answer(), HasSubstr(fault));
+    EXPECT_EQ(user.answer(),
+        std::string("Proceso no Continuado: No se generaron los horarios: la programación ") +
+            fault + ".");
     EXPECT_FALSE(user.isOpen());
     EXPECT_EQ(everything(), before);
   }

@@ -163,7 +163,8 @@ TEST_F(Programmes, AProgrammeGivenAnotherCourseMakesItsRowsAnewUnderIt) {
 
 // The form asks about the rows that follow before it writes the programme. No to the timetable, or
 // to the attendance that follows it, keeps both; then the new dates must still hold every class
-// that is kept, or the save is refused and the form stays as typed.
+// that is kept, or the save is refused and the form stays as typed. Without a last day nothing is
+// asked about the timetable, which is kept, and no class lies within the dates.
 TEST_F(Programmes, NewDatesMustHoldTheClassesThatAreKept) {
   const struct {
     const char* caller;
@@ -185,21 +186,30 @@ TEST_F(Programmes, NewDatesMustHoldTheClassesThatAreKept) {
       {"full form", [&] { openOnProgramme(TQCO4::FRMPCR, Request::Change); }, true},
       {"course list's form", [&] { openOnProgramme(CO4::FRMPCRCUR, Request::Change); }, false},
   };
+  constexpr const char* kKept = "Proceso no Continuado: Horarios de Curso NO Regenerados";
+  constexpr const char* kNoLastDay =
+      "Proceso no Continuado: No se generaron los horarios: la programación no tiene fecha final.";
   const struct {
     const char* first;
     const char* last;
     std::vector<std::string> answers;  ///< To the timetable's question, then the attendance's.
+    const char* told;                  ///< Then, why the timetable is kept.
     const char* refusal;               ///< Or none: saved with the classes as they were.
+    const char* toResources = "?No";
   } cases[] = {
-      {"09.03.2024", "10.03.2024", {"?No"}, "Fecha No esta en Rango: horarios «HOJAS, 1, 00003»"},
-      {"", "01.03.2024", {"?No"}, "Fecha No esta en Rango: horarios «HOJAS, 1, 00003»"},
-      {"08.03.2024", "10.03.2024", {"?OK", "?No"}, "Fecha No esta en Rango"},
-      {"", "04.03.2024", {"?No"}, nullptr},
-      {"", "04.03.2024", {"?OK", "?No"}, nullptr},
+      {"09.03.2024", "10.03.2024", {"?No"}, kKept,
+          "Fecha No esta en Rango: horarios «HOJAS, 1, 00003»"},
+      {"", "01.03.2024", {"?No"}, kKept, "Fecha No esta en Rango: horarios «HOJAS, 1, 00003»"},
+      {"08.03.2024", "10.03.2024", {"?OK", "?No"}, kKept, "Fecha No esta en Rango"},
+      {"", "04.03.2024", {"?No"}, kKept, nullptr},
+      {"", "04.03.2024", {"?OK", "?No"}, kKept, nullptr},
+      {"", "", {}, kNoLastDay, "Fecha No esta en Rango: horarios «HOJAS, 1, 000"},
+      {"", "", {}, kNoLastDay, "Fecha No esta en Rango: horarios «HOJAS, 1, 000", "?OK"},
   };
   for (const auto& [caller, open, copiesResources] : callers) {
-    for (const auto& [first, last, answers, refusal] : cases) {
-      SCOPED_TRACE(std::string(caller) + ", " + first + "-" + last + ", " + answers.back());
+    for (const auto& [first, last, answers, told, refusal, toResources] : cases) {
+      SCOPED_TRACE(std::string(caller) + ", " + first + "-" + last + ", " +
+                   (answers.empty() ? "" : answers.back()) + ", " + toResources);
       refill();
       user.quit();
       const Lines before = everything();
@@ -211,10 +221,10 @@ TEST_F(Programmes, NewDatesMustHoldTheClassesThatAreKept) {
         EXPECT_THAT(user.answer(answer), HasSubstr("- Regenera ?"));
         EXPECT_EQ(everything(), before);
       }
-      EXPECT_EQ(user.answer(), "Proceso no Continuado: Horarios de Curso NO Regenerados");
+      EXPECT_EQ(user.answer(), told);
       if (copiesResources) {
-        EXPECT_THAT(user.answer("?No"), HasSubstr("Existe Recursos"));
-        user.answer();
+        EXPECT_THAT(user.answer(toResources), HasSubstr("Existe Recursos"));
+        if (std::string(toResources) == "?No") user.answer();
       }
       if (refusal == nullptr) {
         EXPECT_FALSE(user.isOpen() && user.window().isMessage) << user.front();
