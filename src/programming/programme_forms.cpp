@@ -1,5 +1,6 @@
 // The two forms of a programme: the full one, and the one for a course that is already chosen.
 
+#include "platform/classes/relations.h"
 #include "platform/runtime/message.h"
 #include "platform/runtime/text.h"
 #include "platform/tqcomun/tqcomun.h"
@@ -95,8 +96,9 @@ class ProgrammeForm : public FullForm {
   bool datesChanged() const { return changedHere(PCR.FECHAINI) || changedHere(PCR.FECHAFINAL); }
 
   /// The questions are about the rows as they are stored, under the course with which the
-  /// programme was read; what is written follows the programme as it is saved. No to the timetable
-  /// keeps it, and then the dates must still hold every class: the save looks at them.
+  /// programme was read; what is written follows the programme as it is saved. A timetable that is
+  /// kept must lie within the new dates, and a save that they refuse asks nothing more; the save
+  /// looks at the classes again in its transaction.
   bool askAboutWhatFollows() {
     if (request() == Request::Delete) return true;
     const KeptRecord typed(PCR);
@@ -104,6 +106,7 @@ class ProgrammeForm : public FullForm {
     if (request() == Request::Change) PCR.CURSO = textOf(PCR.project(received(), {&PCR.CURSO})[0]);
     CUR.CURSO = PCR.CURSO;
     makesTimetable_ = timetable_.ask();
+    if (!makesTimetable_ && request() == Request::Change) requireChildren(PCR, received());
     resources_ = copiesResources_ ? courseResourceCopies().ask() : GeneratedRows::Consent::Withheld;
     return true;
   }

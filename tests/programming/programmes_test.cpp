@@ -195,7 +195,6 @@ TEST_F(Programmes, NewDatesMustHoldTheClassesThatAreKept) {
     std::vector<std::string> answers;  ///< To the timetable's question, then the attendance's.
     const char* told;                  ///< Then, why the timetable is kept.
     const char* refusal;               ///< Or none: saved with the classes as they were.
-    const char* toResources = "?No";
   } cases[] = {
       {"09.03.2024", "10.03.2024", {"?No"}, kKept,
           "Fecha No esta en Rango: horarios «HOJAS, 1, 00003»"},
@@ -204,12 +203,11 @@ TEST_F(Programmes, NewDatesMustHoldTheClassesThatAreKept) {
       {"", "04.03.2024", {"?No"}, kKept, nullptr},
       {"", "04.03.2024", {"?OK", "?No"}, kKept, nullptr},
       {"", "", {}, kNoLastDay, "Fecha No esta en Rango: horarios «HOJAS, 1, 000"},
-      {"", "", {}, kNoLastDay, "Fecha No esta en Rango: horarios «HOJAS, 1, 000", "?OK"},
   };
   for (const auto& [caller, open, copiesResources] : callers) {
-    for (const auto& [first, last, answers, told, refusal, toResources] : cases) {
+    for (const auto& [first, last, answers, told, refusal] : cases) {
       SCOPED_TRACE(std::string(caller) + ", " + first + "-" + last + ", " +
-                   (answers.empty() ? "" : answers.back()) + ", " + toResources);
+                   (answers.empty() ? "" : answers.back()));
       refill();
       user.quit();
       const Lines before = everything();
@@ -222,9 +220,10 @@ TEST_F(Programmes, NewDatesMustHoldTheClassesThatAreKept) {
         EXPECT_EQ(everything(), before);
       }
       EXPECT_EQ(user.answer(), told);
-      if (copiesResources) {
-        EXPECT_THAT(user.answer(toResources), HasSubstr("Existe Recursos"));
-        if (std::string(toResources) == "?No") user.answer();
+      // Dates that the kept classes refuse ask nothing about the resources.
+      if (copiesResources && refusal == nullptr) {
+        EXPECT_THAT(user.answer("?No"), HasSubstr("Existe Recursos"));
+        user.answer();
       }
       if (refusal == nullptr) {
         EXPECT_FALSE(user.isOpen() && user.window().isMessage) << user.front();
