@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QClipboard>
 #include <QComboBox>
 #include <QCompleter>
@@ -611,6 +612,53 @@ TEST_F(Desktop, TheCalendarsMarkedDayFollowsItsMonthAndYear) {
   settle();
   ASSERT_TRUE(hasWindow());
   EXPECT_EQ(control("?Calendar").value, "20310228");
+}
+
+TEST_F(Desktop, EachKeyOnTheCalendarMovesItsDayOnce) {
+  const struct {
+    Qt::Key key;
+    const char* marked;
+  } steps[] = {{Qt::Key_Right, "20240111"}, {Qt::Key_Down, "20240118"},
+      {Qt::Key_PageDown, "20240218"}, {Qt::Key_Left, "20240217"}, {Qt::Key_Up, "20240210"},
+      {Qt::Key_PageUp, "20240110"}, {Qt::Key_Left, "20240109"}};
+  Day chosen = 0;
+  open([&chosen] { chosen = O_CALENDAR(fromSqlDate("20240110")); });
+  const auto* month = front().findChild<QCalendarWidget*>("?Calendar");
+  for (const auto& step : steps) {
+    // A key held down is pressed without its release.
+    QTest::keyPress(front().windowHandle(), step.key);
+    settle();
+    EXPECT_EQ(control("?Calendar").value, step.marked) << QTest::toString(step.key);
+    EXPECT_EQ(month->selectedDate().toString("yyyyMMdd").toStdString(), step.marked);
+    QTest::keyRelease(front().windowHandle(), step.key);
+  }
+  press(Qt::Key_Return);
+  ASSERT_FALSE(hasWindow());
+  EXPECT_EQ(sqlDate(chosen), "20240109");
+}
+
+// One Left from the last day of a programme of two days is its first day, within it.
+TEST_F(Desktop, ADayPickedWithTheCalendarsKeysIsTheOneStored) {
+  execute(
+      "INSERT INTO CUR (CURSO, DESCRIPCION) VALUES ('HOJAS', 'Hojas');"
+      "INSERT INTO PCR (CURSO, CNSPCR, FECHAINI, FECHAFINAL, HORSDIA, MAXPARTCPTES, ESTADO)"
+      "  VALUES ('HOJAS', '1', '20240302', '20240303', 3, 2, 'A');"
+      "INSERT INTO HCU VALUES ('HOJAS', '1', '00001', '20240303', 2880001, 3240001)");
+  open([] {
+    CUR.CURLLAVE.read("HOJAS");
+    PCR.PCRLLAVE.read("HOJAS", "1");
+    HCU.HCULLAVE.read("HOJAS", "1", "00001");
+    callWith(Request::Change, CO4::FRMHCU);
+  });
+  click(front().findChild<QWidget*>("?Button4"));
+  ASSERT_EQ(front().state().id, "KVX55:Calendario");
+  press(Qt::Key_Left);
+  press(Qt::Key_A, Qt::AltModifier);
+  ASSERT_EQ(front().windowTitle(), "Registro horario curso");
+  EXPECT_EQ(front().findChild<QLineEdit*>("?HCU:FECHAINI")->text(), "02.03.2024");
+  click(front().findChild<QWidget*>("?OK"));
+  EXPECT_FALSE(hasWindow());
+  EXPECT_EQ(query("SELECT FECHAINI FROM HCU"), Lines{"20240302"});
 }
 
 TEST_F(Desktop, TheMenuTakesArrowsAcrossItsColumnsAndADoubleClickOpensOneWindow) {
