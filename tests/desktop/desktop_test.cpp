@@ -661,6 +661,52 @@ TEST_F(Desktop, ADayPickedWithTheCalendarsKeysIsTheOneStored) {
   EXPECT_EQ(query("SELECT FECHAINI FROM HCU"), Lines{"20240302"});
 }
 
+// A control that acts on a key and leaves it to its parents, as the calendar does, has it only
+// once as well.
+TEST_F(Desktop, NoControlTakesAKeyTwice) {
+  execute("INSERT INTO HABT VALUES ('EXT', 'Externas', 5), ('OTR', 'Otras', 5)");
+  const Procedure studies = [] { callWith(Request::Insert, CO4::FRMESR); };
+  const Procedure programme = [] { callWith(Request::Insert, TQCO4::FRMPCR); };
+  const struct {
+    Procedure window;
+    const char* cursorOn;  ///< Reached with Tab.
+    const char* typedFirst;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* shownBy;
+    std::string shown;  ///< A list's highlighted row, a drop list's or sheet's entry, or a value.
+  } cases[] = {
+      {TQCO4::BRWHABT, "?BROWSE:1", "", Qt::Key_Down, {}, "?BROWSE:1", "EXT"},
+      {TQCO4::BRWHABT, "?BROWSE:1", "", Qt::Key_End, {}, "?BROWSE:1", "TEC"},
+      {studies, "?ESR:FCH_TJE", "10.01.2024", Qt::Key_Up, {}, "?ESR:FCH_TJE", "11.01.2024"},
+      {studies, "?ESR:FCH_TJE", "10.01.2024", Qt::Key_Down, {}, "?ESR:FCH_TJE", "09.01.2024"},
+      {studies, "?ESR:IND_PROF", "", Qt::Key_Space, {}, "?ESR:IND_PROF", "1"},
+      {programme, "?PCR:CATEGORIAAL", "", Qt::Key_Down, {}, "?PCR:CATEGORIAAL", "1"},
+      {programme, "?PCR:CATEGORIAAL", "", Qt::Key_PageDown, Qt::ControlModifier, "?CURRENTTAB",
+          "1"},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(std::string(each.cursorOn) + " " + QTest::toString(each.key));
+    open(each.window);
+    for (int tabs = 0; front().state().focus != each.cursorOn && tabs < 40; ++tabs)
+      press(Qt::Key_Tab);
+    ASSERT_EQ(front().state().focus, each.cursorOn);
+    for (const char typed : std::string_view(each.typedFirst))
+      QTest::keyClick(front().windowHandle(), typed);
+    press(each.key, each.modifiers);
+    const ControlState& shownBy = control(each.shownBy);
+    if (shownBy.kind == Kind::List) {
+      EXPECT_EQ(highlighted(), each.shown);
+    } else if (shownBy.kind == Kind::DropList || shownBy.kind == Kind::Sheet) {
+      EXPECT_EQ(std::to_string(shownBy.chosen), each.shown);
+    } else {
+      EXPECT_EQ(shownBy.value, each.shown);
+    }
+    press(Qt::Key_Escape);
+    while (hasWindow()) press(Qt::Key_Escape);
+  }
+}
+
 TEST_F(Desktop, TheMenuTakesArrowsAcrossItsColumnsAndADoubleClickOpensOneWindow) {
   host::MainWindow program("ana", true, "prueba");
   program.show();
