@@ -12,6 +12,7 @@
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -614,6 +615,8 @@ TEST_F(Desktop, TheCalendarsMarkedDayFollowsItsMonthAndYear) {
   EXPECT_EQ(control("?Calendar").value, "20310228");
 }
 
+std::string keyName(Qt::Key key) { return QKeySequence(key).toString().toStdString(); }
+
 TEST_F(Desktop, EachKeyOnTheCalendarMovesItsDayOnce) {
   const struct {
     Qt::Key key;
@@ -628,7 +631,7 @@ TEST_F(Desktop, EachKeyOnTheCalendarMovesItsDayOnce) {
     // A key held down is pressed without its release.
     QTest::keyPress(front().windowHandle(), step.key);
     settle();
-    EXPECT_EQ(control("?Calendar").value, step.marked) << QTest::toString(step.key);
+    EXPECT_EQ(control("?Calendar").value, step.marked) << keyName(step.key);
     EXPECT_EQ(month->selectedDate().toString("yyyyMMdd").toStdString(), step.marked);
     QTest::keyRelease(front().windowHandle(), step.key);
   }
@@ -686,7 +689,7 @@ TEST_F(Desktop, NoControlTakesAKeyTwice) {
           "1"},
   };
   for (const auto& each : cases) {
-    SCOPED_TRACE(std::string(each.cursorOn) + " " + QTest::toString(each.key));
+    SCOPED_TRACE(std::string(each.cursorOn) + " " + keyName(each.key));
     open(each.window);
     for (int tabs = 0; front().state().focus != each.cursorOn && tabs < 40; ++tabs)
       press(Qt::Key_Tab);
@@ -702,7 +705,6 @@ TEST_F(Desktop, NoControlTakesAKeyTwice) {
     } else {
       EXPECT_EQ(shownBy.value, each.shown);
     }
-    press(Qt::Key_Escape);
     while (hasWindow()) press(Qt::Key_Escape);
   }
 }
