@@ -281,15 +281,20 @@ bool WindowThread::eventFilter(QObject* target, QEvent* event) {
     return true;
   }
 
-  // Only the procedure closes a window. Mnemonics are its too: an accepted shortcut comes back as a
-  // key.
-  event->setAccepted(event->type() != QEvent::Close);
-  if (shortcut) return true;
+  if (shortcut) {
+    // Mnemonics are the procedure's: an accepted shortcut comes back as a key.
+    event->accept();
+    return true;
+  }
   if (isBusy()) {
     held_.push_back({widget, std::unique_ptr<QEvent>(event->clone())});
   } else {
     deliver(widget, *event);
   }
+  // The procedure has the event now, whatever its control did with it. Left ignored, Qt would hand
+  // it on to the control's parents, and each would bring it here as one more key or click. Only
+  // the procedure closes a window.
+  event->setAccepted(event->type() != QEvent::Close);
   return true;
 }
 

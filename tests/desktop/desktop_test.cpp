@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QClipboard>
 #include <QComboBox>
 #include <QCompleter>
@@ -11,6 +12,7 @@
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -611,6 +613,100 @@ TEST_F(Desktop, TheCalendarsMarkedDayFollowsItsMonthAndYear) {
   settle();
   ASSERT_TRUE(hasWindow());
   EXPECT_EQ(control("?Calendar").value, "20310228");
+}
+
+std::string keyName(Qt::Key key) { return QKeySequence(key).toString().toStdString(); }
+
+TEST_F(Desktop, EachKeyOnTheCalendarMovesItsDayOnce) {
+  const struct {
+    Qt::Key key;
+    const char* marked;
+  } steps[] = {{Qt::Key_Right, "20240111"}, {Qt::Key_Down, "20240118"},
+      {Qt::Key_PageDown, "20240218"}, {Qt::Key_Left, "20240217"}, {Qt::Key_Up, "20240210"},
+      {Qt::Key_PageUp, "20240110"}, {Qt::Key_Left, "20240109"}};
+  Day chosen = 0;
+  open([&chosen] { chosen = O_CALENDAR(fromSqlDate("20240110")); });
+  const auto* month = front().findChild<QCalendarWidget*>("?Calendar");
+  for (const auto& step : steps) {
+    // A key held down is pressed without its release.
+    QTest::keyPress(front().windowHandle(), step.key);
+    settle();
+    EXPECT_EQ(control("?Calendar").value, step.marked) << keyName(step.key);
+    EXPECT_EQ(month->selectedDate().toString("yyyyMMdd").toStdString(), step.marked);
+    QTest::keyRelease(front().windowHandle(), step.key);
+  }
+  press(Qt::Key_Return);
+  ASSERT_FALSE(hasWindow());
+  EXPECT_EQ(sqlDate(chosen), "20240109");
+}
+
+// One Left from the last day of a programme of two days is its first day, within it.
+TEST_F(Desktop, ADayPickedWithTheCalendarsKeysIsTheOneStored) {
+  execute(
+      "INSERT INTO CUR (CURSO, DESCRIPCION) VALUES ('HOJAS', 'Hojas');"
+      "INSERT INTO PCR (CURSO, CNSPCR, FECHAINI, FECHAFINAL, HORSDIA, MAXPARTCPTES, ESTADO)"
+      "  VALUES ('HOJAS', '1', '20240302', '20240303', 3, 2, 'A');"
+      "INSERT INTO HCU VALUES ('HOJAS', '1', '00001', '20240303', 2880001, 3240001)");
+  open([] {
+    CUR.CURLLAVE.read("HOJAS");
+    PCR.PCRLLAVE.read("HOJAS", "1");
+    HCU.HCULLAVE.read("HOJAS", "1", "00001");
+    callWith(Request::Change, CO4::FRMHCU);
+  });
+  click(front().findChild<QWidget*>("?Button4"));
+  ASSERT_EQ(front().state().id, "KVX55:Calendario");
+  press(Qt::Key_Left);
+  press(Qt::Key_A, Qt::AltModifier);
+  ASSERT_EQ(front().windowTitle(), "Registro horario curso");
+  EXPECT_EQ(front().findChild<QLineEdit*>("?HCU:FECHAINI")->text(), "02.03.2024");
+  click(front().findChild<QWidget*>("?OK"));
+  EXPECT_FALSE(hasWindow());
+  EXPECT_EQ(query("SELECT FECHAINI FROM HCU"), Lines{"20240302"});
+}
+
+// A control that acts on a key and leaves it to its parents, as the calendar does, has it only
+// once as well.
+TEST_F(Desktop, NoControlTakesAKeyTwice) {
+  execute("INSERT INTO HABT VALUES ('EXT', 'Externas', 5), ('OTR', 'Otras', 5)");
+  const Procedure studies = [] { callWith(Request::Insert, CO4::FRMESR); };
+  const Procedure programme = [] { callWith(Request::Insert, TQCO4::FRMPCR); };
+  const struct {
+    Procedure window;
+    const char* cursorOn;  ///< Reached with Tab.
+    const char* typedFirst;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* shownBy;
+    std::string shown;  ///< A list's highlighted row, a drop list's or sheet's entry, or a value.
+  } cases[] = {
+      {TQCO4::BRWHABT, "?BROWSE:1", "", Qt::Key_Down, {}, "?BROWSE:1", "EXT"},
+      {TQCO4::BRWHABT, "?BROWSE:1", "", Qt::Key_End, {}, "?BROWSE:1", "TEC"},
+      {studies, "?ESR:FCH_TJE", "10.01.2024", Qt::Key_Up, {}, "?ESR:FCH_TJE", "11.01.2024"},
+      {studies, "?ESR:FCH_TJE", "10.01.2024", Qt::Key_Down, {}, "?ESR:FCH_TJE", "09.01.2024"},
+      {studies, "?ESR:IND_PROF", "", Qt::Key_Space, {}, "?ESR:IND_PROF", "1"},
+      {programme, "?PCR:CATEGORIAAL", "", Qt::Key_Down, {}, "?PCR:CATEGORIAAL", "1"},
+      {programme, "?PCR:CATEGORIAAL", "", Qt::Key_PageDown, Qt::ControlModifier, "?CURRENTTAB",
+          "1"},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(std::string(each.cursorOn) + " " + keyName(each.key));
+    open(each.window);
+    for (int tabs = 0; front().state().focus != each.cursorOn && tabs < 40; ++tabs)
+      press(Qt::Key_Tab);
+    ASSERT_EQ(front().state().focus, each.cursorOn);
+    for (const char typed : std::string_view(each.typedFirst))
+      QTest::keyClick(front().windowHandle(), typed);
+    press(each.key, each.modifiers);
+    const ControlState& shownBy = control(each.shownBy);
+    if (shownBy.kind == Kind::List) {
+      EXPECT_EQ(highlighted(), each.shown);
+    } else if (shownBy.kind == Kind::DropList || shownBy.kind == Kind::Sheet) {
+      EXPECT_EQ(std::to_string(shownBy.chosen), each.shown);
+    } else {
+      EXPECT_EQ(shownBy.value, each.shown);
+    }
+    while (hasWindow()) press(Qt::Key_Escape);
+  }
 }
 
 TEST_F(Desktop, TheMenuTakesArrowsAcrossItsColumnsAndADoubleClickOpensOneWindow) {
