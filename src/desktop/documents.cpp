@@ -1,11 +1,19 @@
 #include "desktop/documents.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QBuffer>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QTextDocument>
 #include <QTextDocumentWriter>
 #include <QTextTable>
+
+#include <cerrno>
+#include <thread>
 
 namespace tq::desktop {
 namespace {
@@ -32,9 +40,66 @@ void fixColumnWidths(QTextTable& table) {
   table.setFormat(format);
 }
 
+/// A long page takes a while to compose, and meanwhile no window answers: the pointer says so.
+class Busy {
+ public:
+  Busy() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
+  ~Busy() { QGuiApplication::restoreOverrideCursor(); }
+  Busy(const Busy&) = delete;
+  Busy& operator=(const Busy&) = delete;
+};
+
+/// A file name that leads into memory, for what does not tell when a write fails. Unlike a file, a
+/// pipe takes all that is written to it, whatever the room on the disks.
+class Pipe {
+ public:
+  Pipe() {
+    if (pipe2(ends_, O_CLOEXEC) != 0) return;
+    reader_ = std::thread([this] {
+      char chunk[65536];
+      for (;;) {
+        const ssize_t got = read(ends_[0], chunk, sizeof chunk);
+        if (got > 0) {
+          bytes_.append(chunk, static_cast<std::size_t>(got));
+        } else if (got == 0 || errno != EINTR) {
+          return;
+        }
+      }
+    });
+  }
+  ~Pipe() {
+    closeEntry();
+    if (reader_.joinable()) reader_.join();
+    if (ends_[0] >= 0) close(ends_[0]);
+  }
+  Pipe(const Pipe&) = delete;
+  Pipe& operator=(const Pipe&) = delete;
+
+  /// Empty if there is no pipe.
+  QString name() const {
+    return ends_[1] < 0 ? QString() : "/proc/self/fd/" + QString::number(ends_[1]);
+  }
+  /// All that was written, once whatever opened the name has closed it again.
+  std::string drained() {
+    closeEntry();
+    if (reader_.joinable()) reader_.join();
+    return std::move(bytes_);
+  }
+
+ private:
+  void closeEntry() {
+    if (ends_[1] >= 0) close(std::exchange(ends_[1], -1));
+  }
+
+  int ends_[2] = {-1, -1};
+  std::string bytes_;
+  std::thread reader_;
+};
+
 }  // namespace
 
 QByteArray openDocumentOf(const QString& html) {
+  const Busy busy;
   const Page page(html);
   for (QTextFrame* frame : page.rootFrame()->childFrames()) {
     if (auto* table = qobject_cast<QTextTable*>(frame)) fixColumnWidths(*table);
@@ -44,6 +109,7 @@ QByteArray openDocumentOf(const QString& html) {
 }
 
 QByteArray pdfOf(const QString& html) {
+  const Busy busy;
   const Page page(html);
   QBuffer file;
   file.open(QIODevice::WriteOnly);
@@ -53,11 +119,25 @@ QByteArray pdfOf(const QString& html) {
   return file.data();
 }
 
-bool printOn(QPrinter& printer, const QString& html) {
+Printout printOn(QPrinter& printer, const QString& html) {
+  const Busy busy;
   const Page page(html);
   printer.setDocName(page.title());
+  const QString file = printer.outputFileName();
+  if (file.isEmpty()) {
+    page.print(&printer);
+    return {printer.printerState() != QPrinter::Error, {}, {}};
+  }
+  // Qt's printer leaves what it wrote into its file when the disk took only part of it, and does
+  // not say so. It prints into memory instead, and the caller writes the file as any other.
+  Pipe memory;
+  if (memory.name().isEmpty()) return {false, {}, {}};
+  printer.setOutputFileName(memory.name());
   page.print(&printer);
-  return printer.printerState() != QPrinter::Error;
+  printer.setOutputFileName(file);
+  const bool taken = printer.printerState() != QPrinter::Error;
+  std::string bytes = memory.drained();
+  return {taken && !bytes.empty(), file.toStdString(), std::move(bytes)};
 }
 
 }  // namespace tq::desktop

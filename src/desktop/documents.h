@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <string>
+
 class QPrinter;
 
 namespace tq::desktop {
@@ -12,7 +14,14 @@ namespace tq::desktop {
 QByteArray openDocumentOf(const QString& html);
 QByteArray pdfOf(const QString& html);
 
-/// False if the printer does not take the job.
-bool printOn(QPrinter& printer, const QString& html);
+/// What a printer made of a page.
+struct Printout {
+  bool taken = false;  ///< False if the printer did not take the job.
+  /// A printer that prints into a file leaves it to the caller to write `bytes` there.
+  std::string file;
+  std::string bytes;
+};
+
+Printout printOn(QPrinter& printer, const QString& html);
 
 }  // namespace tq::desktop

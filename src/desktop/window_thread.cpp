@@ -14,6 +14,7 @@
 
 #include "desktop/documents.h"
 #include "desktop/theme.h"
+#include "platform/runtime/file.h"
 
 namespace tq::desktop {
 namespace {
@@ -156,14 +157,19 @@ std::string WindowThread::convert(const std::string& html, DocumentFormat format
 }
 
 bool WindowThread::print(const std::string& html) {
-  std::optional<bool> printed;
+  std::optional<Printout> printed;
   awaitScreen([&] {
     const auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
     openDialog(new QPrintDialog(printer.get(), front()),
         [printer, &html, &printed] { printed = printOn(*printer, qt(html)); });
   });
-  if (printed == false) throw std::runtime_error("La impresora no aceptó el trabajo.");
-  return printed.has_value();
+  if (!printed) return false;
+  if (!printed->taken) throw std::runtime_error("La impresora no aceptó el trabajo.");
+  if (!printed->file.empty()) {
+    replaceFile(printed->file,
+        [&printed](const std::filesystem::path& draft) { writeBytes(draft, printed->bytes); });
+  }
+  return true;
 }
 
 void WindowThread::copyToClipboard(const std::string& text) {

@@ -769,6 +769,54 @@ TEST_F(Desktop, ExportsADocumentAPdfAndAPrintout) {
   }
 }
 
+// Whatever the output, a file that the disk cannot take whole is told with its reason, leaves the
+// window open and leaves nothing behind, and nothing is written to the terminal.
+TEST_F(Desktop, AnOutputThatTheDiskCannotTakeWholeIsToldAndLeavesNoFile) {
+  const ScratchFolder folder;
+  std::string stem;
+  QTimer dialogUser;
+  QObject::connect(&dialogUser, &QTimer::timeout, [&] {
+    auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr) return;
+    auto* printers = dialog->findChild<QComboBox*>("printers");
+    printers->setCurrentIndex(printers->count() - 1);
+    dialog->findChild<QLineEdit*>("filename")->setText(desktop::qt(stem + "-impresa.pdf"));
+    dialog->accept();
+  });
+  dialogUser.start(10);
+  // Names that do not repeat, so that no output packs them into little room.
+  QDAT rows;
+  for (unsigned person = 1; person <= 1000; ++person)
+    rows.push_back({"Persona " + std::to_string(person * 2654435761U)});
+  const char* outputs[] = {"Página HTML", "Hoja de cálculo", "Documento de texto",
+      "Texto delimitado", "XML", "Impresión en PDF", "Impresora"};
+  for (std::size_t output = 0; output < std::size(outputs); ++output) {
+    SCOPED_TRACE(outputs[output]);
+    const std::string into = folder.path() + "/" + std::to_string(output);
+    std::filesystem::create_directory(into);
+    stem = into + "/lista";
+    open([&] {
+      KVX55::WINEXPEXCEL({{1, "Nombre", 30, "@s30"}}, rows,
+          {"1,", ";", "", "", "", "", "", "HTML|EXCEL|WORD|ASCII|XML|PRT|"}, 0, "Título", 0, 0,
+          stem);
+    });
+    for (std::size_t down = 0; down < output; ++down) press(Qt::Key_Down);
+    ASSERT_EQ(control("?LOC:FORMATO").value, outputs[output]);
+    testing::internal::CaptureStderr();
+    {
+      const FileSizeLimit fullDisk(4096);
+      press(Qt::Key_X, Qt::AltModifier);
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    ASSERT_TRUE(hasWindow());
+    EXPECT_EQ(control("?Message").value, "No se pudo exportar.\nNo queda espacio para el archivo.");
+    press(Qt::Key_Return);
+    EXPECT_TRUE(hasWindow() && front().state().id == "KVX55:WinExpExcel");
+    EXPECT_TRUE(std::filesystem::is_empty(into));
+    if (hasWindow()) press(Qt::Key_Escape);
+  }
+}
+
 TEST_F(Desktop, AFileDialogBlocksOnlyItsCallerAndEndsWithIt) {
   std::optional<std::string> chosen = "nothing yet";
   auto choosing =

@@ -169,6 +169,28 @@ TEST_F(Export, AFailureIsToldAndLeavesTheWindowOpen) {
   EXPECT_THAT(user.answer(), HasSubstr("No se pudo exportar.\nLa carpeta no existe."));
 }
 
+// The spreadsheet library packs the workbook from temporary files of its own, and the disk may cut
+// those short as well as the workbook itself.
+TEST_F(Export, AWorkbookThatTheDiskTookOnlyPartOfIsToldAndLeavesNoFile) {
+  QDAT names;
+  for (unsigned person = 1; person <= 1000; ++person)
+    names.push_back({"0", "", "Persona " + std::to_string(person * 2654435761U)});
+  open("EXCEL|", names);
+  for (const rlim_t room : {4096, 8192}) {
+    SCOPED_TRACE(room);
+    testing::internal::CaptureStderr();
+    {
+      const FileSizeLimit fullDisk(room);
+      user.press("?OK");
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_THAT(user.answer(),
+        testing::EndsWith("No se pudo exportar.\nNo queda espacio para el archivo."));
+    EXPECT_EQ(user.front(), "KVX55:WinExpExcel");
+    EXPECT_EQ(filesInFolder(), 0);
+  }
+}
+
 TEST_F(Export, AWriteThatFailsHalfwayLeavesTheOldFileAndNoDraft) {
   writeBytes(stem, "antes");
   const auto fillTheDisk = [](const fs::path& draft) {

@@ -1,10 +1,20 @@
 #include "platform/kvx55/listing.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <xlsxwriter.h>
+#include <zlib.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <mutex>
 #include <numeric>
+#include <optional>
 #include <stdexcept>
+#include <system_error>
 
 #include "platform/runtime/text.h"
 
@@ -30,6 +40,97 @@ std::string delimitedCell(std::string text, const std::string& delimiter) {
 std::string delimitedLine(Listing::Line cells, const std::string& delimiter) {
   for (std::string& cell : cells) cell = delimitedCell(cell, delimiter);
   return join(cells, delimiter) + "\r\n";
+}
+
+/// The spreadsheet library tells its failures on the standard error, where no user looks: they are
+/// told in the window instead, and while it works it is given nowhere else to write them.
+class Muted {
+ public:
+  Muted() : lock_(mutex), saved_(dup(STDERR_FILENO)) {
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && nowhere >= 0) dup2(nowhere, STDERR_FILENO);
+    if (nowhere >= 0) close(nowhere);
+  }
+  ~Muted() {
+    if (saved_ < 0) return;
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+  }
+  Muted(const Muted&) = delete;
+  Muted& operator=(const Muted&) = delete;
+
+ private:
+  static inline std::mutex mutex;
+  std::lock_guard<std::mutex> lock_;
+  int saved_;
+};
+
+std::uint32_t numberAt(std::string_view bytes, std::size_t at, int size) {
+  if (at + size > bytes.size()) return 0;
+  std::uint32_t number = 0;
+  for (int byte = size - 1; byte >= 0; --byte)
+    number = number << 8 | static_cast<unsigned char>(bytes[at + byte]);
+  return number;
+}
+
+/// A member of the archive unpacked, or nothing if it cannot be.
+std::optional<std::string> unpacked(std::string_view archive, std::size_t entry) {
+  const std::uint32_t method = numberAt(archive, entry + 10, 2);
+  const std::uint32_t packedSize = numberAt(archive, entry + 20, 4);
+  const std::uint32_t size = numberAt(archive, entry + 24, 4);
+  const std::size_t local = numberAt(archive, entry + 42, 4);
+  const std::size_t start =
+      local + 30 + numberAt(archive, local + 26, 2) + numberAt(archive, local + 28, 2);
+  if (numberAt(archive, local, 4) != 0x04034b50 || start + packedSize > archive.size()) return {};
+  if (method == 0) return std::string(archive.substr(start, packedSize));
+  std::string bytes(size, '\0');
+  z_stream stream{};
+  if (method != 8 || inflateInit2(&stream, -MAX_WBITS) != Z_OK) return {};
+  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(archive.data() + start));
+  stream.avail_in = packedSize;
+  stream.next_out = reinterpret_cast<Bytef*>(bytes.data());
+  stream.avail_out = size;
+  const int result = inflate(&stream, Z_FINISH);
+  inflateEnd(&stream);
+  if (result != Z_STREAM_END || stream.avail_out != 0) return {};
+  return bytes;
+}
+
+/// True if the markup ends with the closing tag of its first element.
+bool endsWhole(std::string_view markup) {
+  std::size_t open = markup.find('<');
+  while (open != std::string_view::npos && open + 1 < markup.size() &&
+         (markup[open + 1] == '?' || markup[open + 1] == '!')) {
+    open = markup.find('<', open + 1);
+  }
+  if (open == std::string_view::npos) return false;
+  const std::size_t end = markup.find_first_of(" \t\r\n/>", open + 1);
+  if (end == std::string_view::npos) return false;
+  const std::string closing = "</" + std::string(markup.substr(open + 1, end - open - 1)) + ">";
+  const std::size_t last = markup.find_last_not_of(" \t\r\n");
+  return last != std::string_view::npos && markup.substr(0, last + 1).ends_with(closing);
+}
+
+/// The library packs each part of a workbook from a temporary file of its own, and does not notice
+/// when the disk took only part of that file: every part must end as its markup does.
+bool isWholeWorkbook(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  const std::string archive{std::istreambuf_iterator<char>(file), {}};
+  if (archive.size() < 22) return false;
+  const std::size_t directoryEnd = archive.rfind("PK\x05\x06");
+  if (directoryEnd == std::string::npos) return false;
+  const std::uint32_t members = numberAt(archive, directoryEnd + 10, 2);
+  std::size_t entry = numberAt(archive, directoryEnd + 16, 4);
+  for (std::uint32_t member = 0; member < members; ++member) {
+    if (numberAt(archive, entry, 4) != 0x02014b50) return false;
+    const std::size_t nameSize = numberAt(archive, entry + 28, 2);
+    const std::string name = archive.substr(entry + 46, nameSize);
+    const std::optional<std::string> bytes = unpacked(archive, entry);
+    if (!bytes || ((name.ends_with(".xml") || name.ends_with(".rels")) && !endsWhole(*bytes)))
+      return false;
+    entry += 46 + nameSize + numberAt(archive, entry + 30, 2) + numberAt(archive, entry + 32, 2);
+  }
+  return members > 0;
 }
 
 }  // namespace
@@ -91,6 +192,7 @@ std::string delimitedTextOf(const Listing& listing, const std::string& delimiter
 // Every cell is text: none is a formula, and a document number keeps its leading zeros.
 void writeSpreadsheet(const Listing& listing, const std::string& path) {
   constexpr const char* kFailure = "No se pudo escribir la hoja de cálculo.";
+  const Muted muted;
   lxw_workbook* book = workbook_new(path.c_str());
   if (book == nullptr) throw std::runtime_error(kFailure);
   lxw_worksheet* sheet = workbook_add_worksheet(book, "Listado");
@@ -126,7 +228,13 @@ void writeSpreadsheet(const Listing& listing, const std::string& path) {
   }
   worksheet_fit_to_pages(sheet, 1, 0);
   worksheet_ignore_errors(sheet, LXW_IGNORE_NUMBER_STORED_AS_TEXT, "A1:XFD1048576");
-  if (workbook_close(book) != LXW_NO_ERROR || !whole) throw std::runtime_error(kFailure);
+  errno = 0;
+  const lxw_error closed = workbook_close(book);
+  // What the library failed to write into a file, the system says why.
+  if (const int failure = errno; closed != LXW_NO_ERROR && failure != 0)
+    throw std::system_error(failure, std::generic_category());
+  if (closed != LXW_NO_ERROR || !whole) throw std::runtime_error(kFailure);
+  if (!isWholeWorkbook(path)) throw std::runtime_error("No queda espacio para el archivo.");
 }
 
 }  // namespace tq
