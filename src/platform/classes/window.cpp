@@ -243,9 +243,15 @@ void Window::takeStandardKey(int code) {
     case key::Down:
       if (focus_ && focus_->kind() == Kind::Spin && store(*focus_)) {
         const Field& field = *focus_->field();
-        const bool fromToday = field.type() == Field::Type::Date && field.blank();
-        enter(Control(*focus_), fromToday ? std::int64_t{today()}
-                                          : wholeOf(field.value()) + (code == key::Up ? 1 : -1));
+        const std::int64_t shown = wholeOf(field.value());
+        const int step = code == key::Up ? 1 : -1;
+        std::int64_t next = shown + step;
+        if (field.type() == Field::Type::Date) {
+          // A blank date starts from today, and the arrows stop at the first and last usable dates.
+          const Day later = daysLater(static_cast<Day>(shown), step);
+          next = shown == 0 ? today() : later != 0 ? later : shown;
+        }
+        enter(Control(*focus_), next);
       }
       return;
     default:
