@@ -215,8 +215,10 @@ void Window::type(const Control& control, std::string_view text) {
   Node& node = control.node();
   // Only a text box keeps lines: what is pasted into an entry has blanks for its breaks and tabs.
   const std::string kept = control.kind() == Kind::TextBox ? withoutControls(text) : oneLine(text);
-  node.typed = cut(node.look.capitals ? upper(kept) : kept,
-      node.picture->type() == Picture::Type::Text ? node.look.width : 40);
+  const std::string typed = node.look.capitals ? upper(kept) : kept;
+  // A number, date or time is taken whole or refused when it is accepted: no room drops the
+  // blanks around it or the digits after them, which would make it another value.
+  node.typed = node.picture->type() == Picture::Type::Text ? cut(typed, node.look.width) : typed;
 }
 
 void Window::takeStandardKey(int code) {
