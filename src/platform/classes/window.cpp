@@ -36,6 +36,16 @@ int indexIn(const Controls& controls, const Node& node) {
   return static_cast<int>(found - controls.begin());
 }
 
+/// Where an arrow takes a spin's value. A blank date starts from today, and no date steps past the
+/// first or the last usable one.
+std::int64_t stepped(const Field& field, int step) {
+  const std::int64_t shown = wholeOf(field.value());
+  if (field.type() != Field::Type::Date) return shown + step;
+  if (shown == 0) return today();
+  const Day later = daysLater(static_cast<Day>(shown), step);
+  return later != 0 ? later : shown;
+}
+
 std::string titleOf(const Control& control) {
   return trim(replaced(control.node().look.prompt, ":", ""));
 }
@@ -244,16 +254,7 @@ void Window::takeStandardKey(int code) {
     case key::Up:
     case key::Down:
       if (focus_ && focus_->kind() == Kind::Spin && store(*focus_)) {
-        const Field& field = *focus_->field();
-        const std::int64_t shown = wholeOf(field.value());
-        const int step = code == key::Up ? 1 : -1;
-        std::int64_t next = shown + step;
-        if (field.type() == Field::Type::Date) {
-          // A blank date starts from today, and the arrows stop at the first and last usable dates.
-          const Day later = daysLater(static_cast<Day>(shown), step);
-          next = shown == 0 ? today() : later != 0 ? later : shown;
-        }
-        enter(Control(*focus_), next);
+        enter(Control(*focus_), stepped(*focus_->field(), code == key::Up ? 1 : -1));
       }
       return;
     default:
