@@ -13,6 +13,8 @@
 #include <QToolButton>
 #include <QValidator>
 
+#include <limits>
+
 #include "desktop/theme.h"
 #include "platform/runtime/date.h"
 #include "platform/runtime/text.h"
@@ -99,8 +101,11 @@ Editor lineEditor(const ControlState& control, const Send& send) {
   }
   return {edit, [edit, fitting](const ControlState& state) {
             const QString text = qt(state.value);
-            const int sign = state.align == Align::Right ? 1 : 0;
-            fitting->setWidth(std::max<qsizetype>(widthOf(state) + sign, text.toUcs4().size()));
+            // A number, date or time is kept whole, blanks and all, for the window to take or
+            // refuse with its message: cut to a room it would become another value.
+            fitting->setWidth(state.typedOver
+                                  ? std::numeric_limits<qsizetype>::max()
+                                  : std::max<qsizetype>(widthOf(state), text.toUcs4().size()));
             if (edit->text() != text) {
               const int caret = edit->hasFocus() ? edit->cursorPosition() : 0;
               edit->setText(text);

@@ -484,6 +484,34 @@ TEST_F(Desktop, ADateTypedAfterAClickReplacesTheOneShown) {
   EXPECT_EQ(query("SELECT FECHA FROM MNDC"), Lines{"20240306"});
 }
 
+TEST_F(Desktop, BlanksBeforeADateOrANumberTakeNoRoomAndATooLongOneIsRefusedWhole) {
+  execute("INSERT INTO MND VALUES ('COP', 'Peso'), ('USD', 'Dólar')");
+  open([] {
+    MND.MNDLLAVE.read("USD");
+    callWith(Request::Insert, CO4::FRMMNDC);
+  });
+  const auto typeKeys = [this](const char* keys) {
+    for (const char* each = keys; *each != '\0'; ++each) {
+      QTest::keyClick(front().windowHandle(), *each);
+      settle();
+    }
+  };
+  typeKeys("  15.02.2024\t\t");  // Past the calendar's button.
+  EXPECT_EQ(control("?MNDC:FECHA").value, "15.02.2024");
+  typeKeys("        4012\tCOP\t");
+  EXPECT_EQ(control("?MNDC:TASA").value, "4012.00");
+
+  click(front().findChild<QLineEdit*>("?MNDC:FECHA"));
+  typeKeys("15.02.20245\t");
+  ASSERT_TRUE(front().state().isMessage);
+  EXPECT_THAT(control("?Message").value, HasSubstr("«15.02.20245» no es un valor válido"));
+  press(Qt::Key_Return);
+  EXPECT_EQ(control("?MNDC:FECHA").value, "15.02.20245");
+  click(front().findChild<QLineEdit*>("?MNDC:FECHA"));
+  typeKeys("  15.02.2024\r");
+  EXPECT_EQ(query("SELECT * FROM MNDC"), Lines{"20240215|USD|4012|COP"});
+}
+
 TEST_F(Desktop, ACodeInSmallLettersOrPastedWithALineBreakFindsItsRowAndPastedWordsKeepApart) {
   execute("INSERT INTO HABT VALUES ('ZONA', 'Zonales', 5)");
   open(CO4::BRWHAB);

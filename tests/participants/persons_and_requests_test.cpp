@@ -152,6 +152,27 @@ TEST_F(PersonsAndRequests, ACompetencyComesOnlyFromTheCourseListAndOnlyWhileItIs
   EXPECT_EQ(auditTrail(), (Lines{"CURN|9", "CURN|1"}));
 }
 
+TEST_F(PersonsAndRequests, TheRequestDatesArrowsStopAtTheFirstAndLastUsableDates) {
+  insertRequest();
+  user.enter("?CURN:DOCTO_IDENT", "11");
+  user.enter("?CURN:CURSO", "A");
+  const auto step = [&](int code) {
+    user.key(code);
+    return user.value("?CURN:FECHASOL");
+  };
+  user.type("?CURN:FECHASOL", "02.01.1800");
+  EXPECT_EQ(step(key::Down), "01.01.1800");
+  EXPECT_EQ(step(key::Down), "01.01.1800");
+  EXPECT_EQ(step(key::Up), "02.01.1800");
+  user.type("?CURN:FECHASOL", "30.12.9999");
+  EXPECT_EQ(step(key::Up), "31.12.9999");
+  EXPECT_EQ(step(key::Up), "31.12.9999");
+  EXPECT_EQ(step(key::Down), "30.12.9999");
+  EXPECT_EQ(step(key::Up), "31.12.9999");
+  user.press("?OK");
+  EXPECT_EQ(newRequests("FECHASOL"), Lines{"99991231"});
+}
+
 TEST_F(PersonsAndRequests, TheRequesterIsLookedUpInTheTableOfTheCategory) {
   insertRequest();
   user.choose("?CURN:CATEGORIAAL", "Solicitantes");

@@ -90,6 +90,23 @@ TEST_F(ProgrammeForms, BothShowTheirOwnCourseAndTeacherAndRefuseAnEarlyEnd) {
   }
 }
 
+TEST_F(ProgrammeForms, ADayOfTheYearOneIsRefusedAndNeverBlanksAFirstOrLastDay) {
+  const Lines before = everything();
+  for (const char* field : {"?PCR:FECHAFINAL", "?PCR:FECHAINI"}) {
+    for (const std::string typed : {"01.01.0001", "1.1.1"}) {
+      SCOPED_TRACE(std::string(field) + " " + typed);
+      openOnProgramme(TQCO4::FRMPCR, Request::Change);
+      user.enter(field, typed);
+      EXPECT_THAT(user.answer(), HasSubstr("«" + typed + "» no es un valor válido"));
+      user.press("?OK");
+      EXPECT_THAT(user.answer(), HasSubstr("no es un valor válido"));
+      EXPECT_EQ(user.window().focus, field);
+      user.quit();
+      EXPECT_EQ(everything(), before);
+    }
+  }
+}
+
 TEST_F(ProgrammeForms, TheCourseListsFormTakesTheCourseThatItsCallerPrimed) {
   user.open(
       [] {

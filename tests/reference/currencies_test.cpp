@@ -63,6 +63,26 @@ TEST_F(Currencies, ARateMayLackDateAndDestinationButNotTwice) {
   EXPECT_EQ(user.rows("?LIST"), Lines{"01.01.2024|0.00|COP"});
 }
 
+TEST_F(Currencies, ARatesDateAndValueAreTakenWholeAfterAnyBlanksAndYearOneIsNoDate) {
+  user.click("?BROWSE:1", "USD");
+  user.enter("?MNDC:FECHA", "1.1.1");
+  EXPECT_THAT(user.answer(), HasSubstr("«1.1.1» no es un valor válido"));
+  user.enter("?MNDC:FECHA", "");
+
+  user.click("?BROWSE:1", "EUR");
+  user.press("?Insert");
+  user.enter("?MNDC:FECHA", std::string(32, ' ') + "15.02.2024");
+  EXPECT_EQ(user.value("?MNDC:FECHA"), "15.02.2024");
+  user.enter("?MNDC:TASA", std::string(8, ' ') + "4012");
+  user.enter("?MNDC:DESTINO", "COP");
+  user.type("?MNDC:FECHA", "01.01.0001");
+  user.press("?OK");
+  EXPECT_THAT(user.answer(), HasSubstr("«01.01.0001» no es un valor válido"));
+  user.type("?MNDC:FECHA", "  15.02.2024  ");
+  user.press("?OK");
+  EXPECT_EQ(query("SELECT * FROM MNDC WHERE ORIGEN = 'EUR'"), Lines{"20240215|EUR|4012|COP"});
+}
+
 TEST_F(Currencies, CarryTheirRatesAlongButStayWhileTheyAreADestination) {
   user.press("?Change:3");
   user.enter("?MND:MONEDA", "COL");

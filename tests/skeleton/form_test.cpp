@@ -1,5 +1,6 @@
 // What every form does, seen through the competency forms.
 
+#include "platform/runtime/text.h"
 #include "support/fixtures.h"
 
 namespace tq::test {
@@ -97,6 +98,36 @@ TEST_F(Form, WhatDoesNotParseKeepsTheCursor) {
   EXPECT_TRUE(user.window().unsaved);
   user.key(key::Escape);
   EXPECT_EQ(user.response(), Response::Cancelled);
+}
+
+TEST_F(Form, ANumberIsTakenWholeWhateverBlanksOrZerosLeadItOrRefused) {
+  const struct {
+    std::string typed;
+    const char* stored;  ///< Or none: refused.
+  } cases[] = {
+      {std::string(40, ' ') + "1234", "1234"},
+      {std::string(38, '0') + "1234", "1234"},
+      {std::string(37, ' ') + "12,5  ", "12.5"},
+      {std::string(39, ' ') + "12345678", nullptr},
+  };
+  for (const auto& [typed, stored] : cases) {
+    SCOPED_TRACE(typed);
+    execute("DELETE FROM HABT WHERE TIPOCOMP = 'NUEVO'");
+    user.open(TQCO4::FRMHABT, Request::Insert);
+    user.enter("?HABT:TIPOCOMP", "NUEVO");
+    user.enter("?HABT:PONDERADOR", typed);
+    if (stored == nullptr) {
+      EXPECT_THAT(user.answer(), HasSubstr("«" + trim(typed) + "» no es un valor válido"));
+      user.press("?OK");
+      EXPECT_THAT(user.answer(), HasSubstr("no es un valor válido"));
+      user.quit();
+      EXPECT_THAT(query("SELECT * FROM HABT WHERE TIPOCOMP = 'NUEVO'"), IsEmpty());
+      continue;
+    }
+    user.press("?OK");
+    EXPECT_EQ(user.response(), Response::Completed);
+    EXPECT_EQ(query("SELECT PONDERADOR FROM HABT WHERE TIPOCOMP = 'NUEVO'"), Lines{stored});
+  }
 }
 
 TEST_F(Form, AFailedSaveSaysWhyAndKeepsWhatWasTyped) {

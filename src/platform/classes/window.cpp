@@ -36,6 +36,16 @@ int indexIn(const Controls& controls, const Node& node) {
   return static_cast<int>(found - controls.begin());
 }
 
+/// Where an arrow takes a spin's value. A blank date starts from today, and no date steps past the
+/// first or the last usable one.
+std::int64_t stepped(const Field& field, int step) {
+  const std::int64_t shown = wholeOf(field.value());
+  if (field.type() != Field::Type::Date) return shown + step;
+  if (shown == 0) return today();
+  const Day later = daysLater(static_cast<Day>(shown), step);
+  return later != 0 ? later : shown;
+}
+
 std::string titleOf(const Control& control) {
   return trim(replaced(control.node().look.prompt, ":", ""));
 }
@@ -215,8 +225,10 @@ void Window::type(const Control& control, std::string_view text) {
   Node& node = control.node();
   // Only a text box keeps lines: what is pasted into an entry has blanks for its breaks and tabs.
   const std::string kept = control.kind() == Kind::TextBox ? withoutControls(text) : oneLine(text);
-  node.typed = cut(node.look.capitals ? upper(kept) : kept,
-      node.picture->type() == Picture::Type::Text ? node.look.width : 40);
+  const std::string typed = node.look.capitals ? upper(kept) : kept;
+  // A number, date or time is taken whole or refused when it is accepted: no room drops the
+  // blanks around it or the digits after them, which would make it another value.
+  node.typed = node.picture->type() == Picture::Type::Text ? cut(typed, node.look.width) : typed;
 }
 
 void Window::takeStandardKey(int code) {
@@ -242,10 +254,7 @@ void Window::takeStandardKey(int code) {
     case key::Up:
     case key::Down:
       if (focus_ && focus_->kind() == Kind::Spin && store(*focus_)) {
-        const Field& field = *focus_->field();
-        const bool fromToday = field.type() == Field::Type::Date && field.blank();
-        enter(Control(*focus_), fromToday ? std::int64_t{today()}
-                                          : wholeOf(field.value()) + (code == key::Up ? 1 : -1));
+        enter(Control(*focus_), stepped(*focus_->field(), code == key::Up ? 1 : -1));
       }
       return;
     default:

@@ -47,7 +47,8 @@ std::optional<Value> parseDate(const std::string& typed, bool yearFirst) {
   if (numbers.size() != 3) return std::nullopt;
   const CivilDate date{fullYear(numbers[2]), toInt(numbers[1]), toInt(numbers[0])};
   const std::optional<Day> day = dayNumber(date);
-  if (!day || !isUsableDate(*day)) return std::nullopt;
+  // Day 0, the blank date, is also the first of January of the year 1, which is no usable date.
+  if (!day || *day == 0 || !isUsableDate(*day)) return std::nullopt;
   return std::int64_t{*day};
 }
 
