@@ -109,8 +109,15 @@ std::string beyond(const Input& input, const ControlState& control, const std::s
         return {};
       return quoted + " no tiene el día «" + input.text + "».";
     case Type::ClickHeader:
-      return within(control.list.columns.size()) ? ""
-                                                 : quoted + " no tiene la columna " + number + ".";
+      if (!within(control.list.columns.size()))
+        return quoted + " no tiene la columna " + number + ".";
+      // The mouse's key, held with any of the keyboard's modifiers.
+      if ((input.code & ~(key::Shift | key::Ctrl | key::Alt)) == key::MouseLeft) return {};
+      return quoted + " no admite un clic de código " + std::to_string(input.code) + ".";
+    case Type::More:
+      return input.number == 1 || input.number == -1
+                 ? ""
+                 : quoted + " no tiene el extremo " + number + ".";
     case Type::Seek:
       if (input.number >= 0 && input.number <= kShareOfAll) return {};
       return quoted + " no tiene la posición " + number + ".";
@@ -119,18 +126,28 @@ std::string beyond(const Input& input, const ControlState& control, const std::s
   }
 }
 
+/// A key is pressed where the cursor is, and on a list it comes with how many rows are in view.
+std::string misplaced(const WindowState& window, const Input& input) {
+  if (const std::string& name = input.control; !name.empty()) {
+    const std::string quoted = "«" + name + "»";
+    if (findControl(window.body, name) == nullptr)
+      return "La ventana no tiene el control " + quoted + ".";
+    if (name != window.focus) return "El cursor no está en " + quoted + ".";
+  }
+  const ControlState* focused = findControl(window.body, window.focus);
+  if (focused == nullptr || focused->kind != Kind::List || input.number > 0) return {};
+  return "«" + window.focus + "» no puede mostrar " + std::to_string(input.number) + " filas.";
+}
+
 /// Why no user could have given the input to the window as it is shown; blank if one could.
 std::string refusal(const WindowState& window, const Input& input) {
   if (input.type == Type::Close || input.type == Type::Quit) return {};
+  if (input.type == Type::Key) return misplaced(window, input);
   const std::string& name = input.control;
-  if (name.empty()) return input.type == Type::Key ? "" : "La entrada no nombra ningún control.";
+  if (name.empty()) return "La entrada no nombra ningún control.";
   const ControlState* control = findControl(window.body, name);
   const std::string quoted = "«" + name + "»";
   if (control == nullptr) return "La ventana no tiene el control " + quoted + ".";
-  // A key is pressed where the cursor is.
-  if (input.type == Type::Key) {
-    return name == window.focus ? "" : "El cursor no está en " + quoted + ".";
-  }
   if (std::string why = misfit(input, control->kind, quoted); !why.empty()) return why;
   if (control->hidden) return quoted + " no está a la vista.";
   if (control->disabled) return quoted + " está desactivado.";
