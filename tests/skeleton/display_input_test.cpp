@@ -191,6 +191,18 @@ TEST_F(DisplayInput, ALocatorTakesFromTheListAsMuchAsItHoldsAndSearchesComposed)
   EXPECT_EQ(user.value("?CUR:CURSO"), "ó" + std::string(width - 1, 'X'));
 }
 
+// A character typed on a list starts its locator anew, and the keys after it go to that entry.
+TEST_F(DisplayInput, ACharacterOnAListStartsItsLocatorAnew) {
+  user.open(TQCO4::BRWCURS);
+  user.send({Type::Character, kList, "H"});
+  user.send({Type::Character, kList, "O"});
+  EXPECT_EQ(user.window().focus, "?CUR:CURSO");
+  EXPECT_EQ(user.value("?CUR:CURSO"), "O");
+  user.send({Type::Edit, "?CUR:CURSO", "O'B"});
+  user.key(key::Enter);
+  EXPECT_EQ(user.highlighted(kList), "O'BRIEN");
+}
+
 // A calendar shows a day of its own range, and it is given no other: nor a blank one.
 TEST_F(DisplayInput, ACalendarTakesOnlyADayThatItCanShow) {
   Day chosen = 0;
