@@ -79,41 +79,31 @@ std::string misfit(const Input& input, Kind kind, const std::string& quoted) {
   }
 }
 
-/// Why the entry, tab, row, column or place that the input names is not one of the control's.
-std::string beyond(const Input& input, const ControlState& control, const std::string& quoted) {
-  const auto within = [&](std::size_t count) {
-    return input.number >= 0 && static_cast<std::size_t>(input.number) < count;
-  };
+bool isWithin(int number, std::size_t count) {
+  return number >= 0 && static_cast<std::size_t>(number) < count;
+}
+
+/// Why the row, column, end or place of a list that the input names is not one of the list's, or
+/// why no click gives its code.
+std::string beyondList(const Input& input, const ListState& list, const std::string& quoted) {
   const std::string number = std::to_string(input.number);
+  const auto click = [&] {
+    return quoted + " no admite un clic de código " + std::to_string(input.code) + ".";
+  };
   switch (input.type) {
-    case Type::Choose:
-      if (within(control.kind == Kind::DropList
-                     ? control.choices.size()
-                     : std::count_if(control.children.begin(), control.children.end(),
-                           [](const ControlState& child) { return child.kind == Kind::Tab; })))
-        return {};
-      return quoted + " no tiene la opción " + number + ".";
     case Type::ClickRow:
-      if (!within(control.list.rows.size())) return quoted + " no tiene la fila " + number + ".";
-      if (input.code < 0 || input.code > 2)
-        return quoted + " no admite un clic de código " + std::to_string(input.code) + ".";
-      if (input.code == 1 && std::none_of(control.list.columns.begin(), control.list.columns.end(),
+      if (!isWithin(input.number, list.rows.size()))
+        return quoted + " no tiene la fila " + number + ".";
+      if (input.code < 0 || input.code > 2) return click();
+      if (input.code == 1 && std::none_of(list.columns.begin(), list.columns.end(),
                                  [](const ColumnState& column) { return column.checkBox; }))
         return quoted + " no tiene casillas.";
       return {};
-    case Type::Edit:
-      // A calendar shows a day of its range, and a click marks another: none is blank.
-      if (control.kind != Kind::Calendar) return {};
-      if (const Day day = fromSqlDate(input.text);
-          day != 0 && isUsableDate(day) && sqlDate(day) == input.text)
-        return {};
-      return quoted + " no tiene el día «" + input.text + "».";
     case Type::ClickHeader:
-      if (!within(control.list.columns.size()))
+      if (!isWithin(input.number, list.columns.size()))
         return quoted + " no tiene la columna " + number + ".";
       // The mouse's key, held with any of the keyboard's modifiers.
-      if ((input.code & ~(key::Shift | key::Ctrl | key::Alt)) == key::MouseLeft) return {};
-      return quoted + " no admite un clic de código " + std::to_string(input.code) + ".";
+      return (input.code & ~(key::Shift | key::Ctrl | key::Alt)) == key::MouseLeft ? "" : click();
     case Type::More:
       return input.number == 1 || input.number == -1
                  ? ""
@@ -123,6 +113,29 @@ std::string beyond(const Input& input, const ControlState& control, const std::s
       return quoted + " no tiene la posición " + number + ".";
     default:
       return {};
+  }
+}
+
+/// Why the entry, tab, day, row, column or place that the input names is not one of the control's.
+std::string beyond(const Input& input, const ControlState& control, const std::string& quoted) {
+  switch (input.type) {
+    case Type::Choose:
+      if (isWithin(input.number,
+              control.kind == Kind::DropList
+                  ? control.choices.size()
+                  : std::count_if(control.children.begin(), control.children.end(),
+                        [](const ControlState& child) { return child.kind == Kind::Tab; })))
+        return {};
+      return quoted + " no tiene la opción " + std::to_string(input.number) + ".";
+    case Type::Edit:
+      // A calendar shows a day of its range, and a click marks another: none is blank.
+      if (control.kind != Kind::Calendar) return {};
+      if (const Day day = fromSqlDate(input.text);
+          day != 0 && isUsableDate(day) && sqlDate(day) == input.text)
+        return {};
+      return quoted + " no tiene el día «" + input.text + "».";
+    default:
+      return beyondList(input, control.list, quoted);
   }
 }
 
