@@ -238,7 +238,9 @@ class ListView::RowBar final : public QScrollBar {
     if (!dragged || (top >= 0 && top <= view_.verticalScrollBar()->maximum())) return;
     view_.send_({Input::Type::Focus, view_.name_});
     if (value() == minimum() || value() == maximum()) {
-      view_.send_({.type = Input::Type::Key, .code = value() == minimum() ? key::Home : key::End});
+      view_.send_({.type = Input::Type::Key,
+          .number = view_.rowsInView(),
+          .code = value() == minimum() ? key::Home : key::End});
     } else {
       const double share = static_cast<double>(value()) / maximum();
       view_.send_({Input::Type::Seek, view_.name_, {}, static_cast<int>(share * kShareOfAll)});

@@ -132,6 +132,55 @@ TEST_F(DisplayInput, AListMovesOnlyAsItsUserCould) {
   EXPECT_EQ(user.buffer("CUR:CURSO"), "O'BRIEN");
 }
 
+// A display says how many rows of a list its user sees, which end of it was scrolled to and which
+// of the mouse's keys clicked a header: no user gives another count, end or key.
+TEST_F(DisplayInput, AListTakesNoCountEndOrMouseKeyThatNoUserGives) {
+  std::string competencies = "INSERT INTO HABT VALUES ('TEC', 'Técnicas', 10)";
+  for (int number = 0; number < 300; ++number) {
+    const std::string code = std::to_string(1000 + number);
+    competencies += ";INSERT INTO HAB VALUES ('" + code + "', 'C" + code + "', 'TEC')";
+  }
+  execute(competencies);
+  const Refused cases[] = {
+      {{.type = Type::Key, .number = 0, .code = key::PageDown},
+          "«?BROWSE:1» no puede mostrar 0 filas."},
+      {{.type = Type::Key, .control = kList, .number = -1, .code = key::PageDown},
+          "«?BROWSE:1» no puede mostrar -1 filas."},
+      {{Type::More, kList, "", 0}, "«?BROWSE:1» no tiene el extremo 0."},
+      {{Type::More, kList, "", 2}, "«?BROWSE:1» no tiene el extremo 2."},
+      {{Type::ClickHeader, kList, "", 0, 0}, "«?BROWSE:1» no admite un clic de código 0."},
+      {{Type::ClickHeader, kList, "", 0, key::Enter},
+          "«?BROWSE:1» no admite un clic de código 13."},
+      {{Type::ClickHeader, kList, "", 0, key::Ctrl},
+          "«?BROWSE:1» no admite un clic de código 512."},
+  };
+  // The rows held, the one highlighted and the order of each column.
+  const auto seen = [this] {
+    const ListState& list = user.control(kList).list;
+    Lines shown = user.rows(kList);
+    shown.push_back("fila " + std::to_string(list.highlighted));
+    for (const ColumnState& column : list.columns) shown.push_back(std::to_string(column.sort));
+    return shown;
+  };
+  user.open(CO4::BRWHAB);
+  user.focus(kList);
+  for (const Refused& refused : cases) {
+    SCOPED_TRACE(refused.notice);
+    const Lines before = seen();
+    user.send(refused.input);
+    EXPECT_EQ(user.window().notice, refused.notice);
+    EXPECT_EQ(seen(), before);
+    EXPECT_EQ(user.window().focus, kList);
+  }
+  user.send({.type = Type::Key, .number = 11, .code = key::PageDown});
+  EXPECT_EQ(user.highlighted(kList), "1010");
+  const std::size_t held = user.rows(kList).size();
+  user.send({Type::More, kList, "", 1});
+  EXPECT_GT(user.rows(kList).size(), held);
+  user.send({Type::ClickHeader, kList, "", 0, key::Ctrl + key::MouseLeft});
+  EXPECT_EQ(user.control(kList).list.columns[0].sort, 1);
+}
+
 // What a list's locator takes from the characters typed on the list is what it would take from an
 // edit: no wider than itself.
 TEST_F(DisplayInput, ALocatorTakesFromTheListAsMuchAsItHoldsAndSearchesComposed) {
@@ -140,6 +189,18 @@ TEST_F(DisplayInput, ALocatorTakesFromTheListAsMuchAsItHoldsAndSearchesComposed)
   user.send({Type::Character, kList, "o\u0301" + std::string(width, 'X')});
   EXPECT_EQ(user.window().focus, "?CUR:CURSO");
   EXPECT_EQ(user.value("?CUR:CURSO"), "ó" + std::string(width - 1, 'X'));
+}
+
+// A character typed on a list starts its locator anew, and the keys after it go to that entry.
+TEST_F(DisplayInput, ACharacterOnAListStartsItsLocatorAnew) {
+  user.open(TQCO4::BRWCURS);
+  user.send({Type::Character, kList, "H"});
+  user.send({Type::Character, kList, "O"});
+  EXPECT_EQ(user.window().focus, "?CUR:CURSO");
+  EXPECT_EQ(user.value("?CUR:CURSO"), "O");
+  user.send({Type::Edit, "?CUR:CURSO", "O'B"});
+  user.key(key::Enter);
+  EXPECT_EQ(user.highlighted(kList), "O'BRIEN");
 }
 
 // A calendar shows a day of its own range, and it is given no other: nor a blank one.

@@ -137,7 +137,11 @@ void ScriptedUser::press(const std::string& name) {
   send({Type::Press, name});
 }
 
-void ScriptedUser::key(int code) { send({.type = Type::Key, .code = code}); }
+void ScriptedUser::key(int code) {
+  const ControlState* focused = findControl(window().body, window().focus);
+  const bool onList = focused != nullptr && focused->kind == Kind::List;
+  send({.type = Type::Key, .number = onList ? kRowsInView : 0, .code = code});
+}
 
 void ScriptedUser::choose(const std::string& name, const std::string& text) {
   const ControlState& chooser = usable(name);

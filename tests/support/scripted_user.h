@@ -18,6 +18,8 @@ using Lines = std::vector<std::string>;
 /// disabled, read-only, on another tab, or not in the front window, or that only shows a value.
 class ScriptedUser final : private Display {
  public:
+  static constexpr int kRowsInView = 20;
+
   ScriptedUser();
   /// Closes what is still open.
   ~ScriptedUser() override;
@@ -35,6 +37,7 @@ class ScriptedUser final : private Display {
   void enter(const std::string& name, const std::string& text);
   /// A button or a check box.
   void press(const std::string& name);
+  /// On a list, the key says that the user sees kRowsInView of its rows.
   void key(int code);
   /// An entry of a drop list, or a tab of a sheet, by its text.
   void choose(const std::string& name, const std::string& text);

@@ -392,9 +392,11 @@ class EveryWindow : public WindowTest {
     if (control.kind == Kind::Button && control.name != "?Close")
       return {{Type::Press, control.name}};
     if (control.kind != Kind::List) return {};
-    return {{.type = Type::Key, .code = key::Insert}, {.type = Type::Key, .code = key::Enter},
-        {.type = Type::Key, .code = key::Delete}, {Type::Character, control.name, " "},
-        {Type::ClickRow, control.name, {}, 1, 1}};
+    constexpr int rows = ScriptedUser::kRowsInView;
+    return {{.type = Type::Key, .number = rows, .code = key::Insert},
+        {.type = Type::Key, .number = rows, .code = key::Enter},
+        {.type = Type::Key, .number = rows, .code = key::Delete},
+        {Type::Character, control.name, " "}, {Type::ClickRow, control.name, {}, 1, 1}};
   }
 
   /// Tries each button and key of a window in turn, until one changes a row.

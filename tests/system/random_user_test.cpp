@@ -47,7 +47,7 @@ class RandomUser {
         key::Insert, key::Delete, key::Up, key::Down, key::Home, key::End, key::PageDown,
         key::PageUp, key::Escape, key::Ctrl + key::Tab, 704, 734, 584, key::Alt + 'I',
         key::Alt + 'C', key::Alt + 'A', key::Alt + 'S'};
-    return {.type = Input::Type::Key, .code = anyOf(kKeys)};
+    return {.type = Input::Type::Key, .number = ScriptedUser::kRowsInView, .code = anyOf(kKeys)};
   }
 
   std::string anyText() {

@@ -79,38 +79,35 @@ std::string misfit(const Input& input, Kind kind, const std::string& quoted) {
   }
 }
 
-/// Why the entry, tab, row, column or place that the input names is not one of the control's.
-std::string beyond(const Input& input, const ControlState& control, const std::string& quoted) {
-  const auto within = [&](std::size_t count) {
-    return input.number >= 0 && static_cast<std::size_t>(input.number) < count;
-  };
+bool isWithin(int number, std::size_t count) {
+  return number >= 0 && static_cast<std::size_t>(number) < count;
+}
+
+/// Why the row, column, end or place of a list that the input names is not one of the list's, or
+/// why no click gives its code.
+std::string beyondList(const Input& input, const ListState& list, const std::string& quoted) {
   const std::string number = std::to_string(input.number);
+  const auto click = [&] {
+    return quoted + " no admite un clic de código " + std::to_string(input.code) + ".";
+  };
   switch (input.type) {
-    case Type::Choose:
-      if (within(control.kind == Kind::DropList
-                     ? control.choices.size()
-                     : std::count_if(control.children.begin(), control.children.end(),
-                           [](const ControlState& child) { return child.kind == Kind::Tab; })))
-        return {};
-      return quoted + " no tiene la opción " + number + ".";
     case Type::ClickRow:
-      if (!within(control.list.rows.size())) return quoted + " no tiene la fila " + number + ".";
-      if (input.code < 0 || input.code > 2)
-        return quoted + " no admite un clic de código " + std::to_string(input.code) + ".";
-      if (input.code == 1 && std::none_of(control.list.columns.begin(), control.list.columns.end(),
+      if (!isWithin(input.number, list.rows.size()))
+        return quoted + " no tiene la fila " + number + ".";
+      if (input.code < 0 || input.code > 2) return click();
+      if (input.code == 1 && std::none_of(list.columns.begin(), list.columns.end(),
                                  [](const ColumnState& column) { return column.checkBox; }))
         return quoted + " no tiene casillas.";
       return {};
-    case Type::Edit:
-      // A calendar shows a day of its range, and a click marks another: none is blank.
-      if (control.kind != Kind::Calendar) return {};
-      if (const Day day = fromSqlDate(input.text);
-          day != 0 && isUsableDate(day) && sqlDate(day) == input.text)
-        return {};
-      return quoted + " no tiene el día «" + input.text + "».";
     case Type::ClickHeader:
-      return within(control.list.columns.size()) ? ""
-                                                 : quoted + " no tiene la columna " + number + ".";
+      if (!isWithin(input.number, list.columns.size()))
+        return quoted + " no tiene la columna " + number + ".";
+      // The mouse's key, held with any of the keyboard's modifiers.
+      return (input.code & ~(key::Shift | key::Ctrl | key::Alt)) == key::MouseLeft ? "" : click();
+    case Type::More:
+      return input.number == 1 || input.number == -1
+                 ? ""
+                 : quoted + " no tiene el extremo " + number + ".";
     case Type::Seek:
       if (input.number >= 0 && input.number <= kShareOfAll) return {};
       return quoted + " no tiene la posición " + number + ".";
@@ -119,18 +116,51 @@ std::string beyond(const Input& input, const ControlState& control, const std::s
   }
 }
 
+/// Why the entry, tab, day, row, column or place that the input names is not one of the control's.
+std::string beyond(const Input& input, const ControlState& control, const std::string& quoted) {
+  switch (input.type) {
+    case Type::Choose:
+      if (isWithin(input.number,
+              control.kind == Kind::DropList
+                  ? control.choices.size()
+                  : std::count_if(control.children.begin(), control.children.end(),
+                        [](const ControlState& child) { return child.kind == Kind::Tab; })))
+        return {};
+      return quoted + " no tiene la opción " + std::to_string(input.number) + ".";
+    case Type::Edit:
+      // A calendar shows a day of its range, and a click marks another: none is blank.
+      if (control.kind != Kind::Calendar) return {};
+      if (const Day day = fromSqlDate(input.text);
+          day != 0 && isUsableDate(day) && sqlDate(day) == input.text)
+        return {};
+      return quoted + " no tiene el día «" + input.text + "».";
+    default:
+      return beyondList(input, control.list, quoted);
+  }
+}
+
+/// A key is pressed where the cursor is, and on a list it comes with how many rows are in view.
+std::string misplaced(const WindowState& window, const Input& input) {
+  if (const std::string& name = input.control; !name.empty()) {
+    const std::string quoted = "«" + name + "»";
+    if (findControl(window.body, name) == nullptr)
+      return "La ventana no tiene el control " + quoted + ".";
+    if (name != window.focus) return "El cursor no está en " + quoted + ".";
+  }
+  const ControlState* focused = findControl(window.body, window.focus);
+  if (focused == nullptr || focused->kind != Kind::List || input.number > 0) return {};
+  return "«" + window.focus + "» no puede mostrar " + std::to_string(input.number) + " filas.";
+}
+
 /// Why no user could have given the input to the window as it is shown; blank if one could.
 std::string refusal(const WindowState& window, const Input& input) {
   if (input.type == Type::Close || input.type == Type::Quit) return {};
+  if (input.type == Type::Key) return misplaced(window, input);
   const std::string& name = input.control;
-  if (name.empty()) return input.type == Type::Key ? "" : "La entrada no nombra ningún control.";
+  if (name.empty()) return "La entrada no nombra ningún control.";
   const ControlState* control = findControl(window.body, name);
   const std::string quoted = "«" + name + "»";
   if (control == nullptr) return "La ventana no tiene el control " + quoted + ".";
-  // A key is pressed where the cursor is.
-  if (input.type == Type::Key) {
-    return name == window.focus ? "" : "El cursor no está en " + quoted + ".";
-  }
   if (std::string why = misfit(input, control->kind, quoted); !why.empty()) return why;
   if (control->hidden) return quoted + " no está a la vista.";
   if (control->disabled) return quoted + " está desactivado.";
