@@ -66,6 +66,7 @@ std::string catalogueOf(const std::string& location) {
 void makeSchema3(const std::string& location) {
   if (dialectUnderTest == sql::Dialect::Sqlite) std::ofstream(location).close();
   sql::useDatabase([location] { return sql::connect(location); });
+  if (dialectUnderTest == sql::Dialect::Sqlite) execute("PRAGMA journal_mode = WAL");
   std::string definitions =
       "CREATE TABLE ESQUEMA (VERSION INTEGER NOT NULL);\nINSERT INTO ESQUEMA VALUES (3);\n";
   for (const Table* table : allTables()) {
@@ -112,26 +113,43 @@ TEST(CommandLine, BringsADatabaseOfTheLastSchemaUpToDateWithEveryRow) {
     ASSERT_GT(rows.size(), 300U);
     const std::string named = " --database " + shellWord(database.location());
 
+    // Whoever may not change the tables is told who can, and changes nothing: on PostgreSQL a
+    // member, on SQLite an account that may read the file but not write it.
+    const std::string before = catalogueOf(database.location());
+    Outcome refused;
     if (dialectUnderTest == sql::Dialect::Postgres) {
-      // A member may not change the tables, and is told who can. Roles are the whole server's, so
-      // this one is named by no test that may run beside it.
-      const std::string before = catalogueOf(database.location());
+      // Roles are the whole server's, so this one is named by no test that may run beside it.
       sql::connect(database.location())
           ->runText(
               "DO $$ BEGIN IF to_regrole('olga') IS NULL THEN"
               " CREATE ROLE olga LOGIN IN ROLE tqco4_users; END IF; END $$",
               {});
-      const Outcome member =
-          tqco4(std::string(option) + " --database " +
-                shellWord(replaced(database.location(), "user=tester", "user=olga")));
-      EXPECT_EQ(member.status, 1);
-      EXPECT_THAT(member.output,
-          HasSubstr("Tiene el esquema 3, y esta versión del programa necesita el 4. El "
-                    "administrador, dueño de sus tablas, tiene que abrirla una vez"))
-          << member.output;
-      EXPECT_EQ(rowsOf(database.location()), rows);
-      EXPECT_EQ(catalogueOf(database.location()), before);
+      refused = tqco4(std::string(option) + " --database " +
+                      shellWord(replaced(database.location(), "user=tester", "user=olga")));
+    } else {
+      // The file may not be written, its folder may, as a shared folder lets everyone make the
+      // files that the database keeps beside it. The program runs without the right that lets the
+      // superuser write the file all the same: the kernel checks it as it checks any account.
+      namespace fs = std::filesystem;
+      fs::permissions(database.location(),
+          fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+      const std::string file = contentsOf(database.location());
+      refused =
+          shell("setpriv --inh-caps=-dac_override --bounding-set=-dac_override env -u DISPLAY " +
+                std::string(TQCO4_PROGRAM " ") + option + named);
+      EXPECT_EQ(contentsOf(database.location()), file);
     }
+    EXPECT_EQ(refused.status, 1);
+    // Only the Spanish words of the program, on one line.
+    EXPECT_THAT(refused.output,
+        testing::EndsWith(": La base de datos no tiene el esquema de esta versión del programa. "
+                          "Tiene el esquema 3, y esta versión del programa necesita el 4. El "
+                          "administrador, dueño de sus tablas, tiene que abrirla una vez con esta "
+                          "versión para ponerla al día.\n"))
+        << refused.output;
+    EXPECT_EQ(std::count(refused.output.begin(), refused.output.end(), '\n'), 1) << refused.output;
+    EXPECT_EQ(rowsOf(database.location()), rows);
+    EXPECT_EQ(catalogueOf(database.location()), before);
 
     const Outcome opened = tqco4(option + named);
     EXPECT_THAT(opened.output, testing::Not(HasSubstr("esquema 3"))) << opened.output;
