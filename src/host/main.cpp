@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QMessageBox>
 
 #include <cstdlib>
 #include <filesystem>
@@ -111,6 +112,36 @@ void explainMissingScreen(
   std::_Exit(1);
 }
 
+/// Qt's own words are left out while a refusal is shown: the terminal already has the refusal, and
+/// a display that Qt cannot open after all ends the program.
+void stopQuietly(QtMsgType type, const QMessageLogContext& /*context*/, const QString& /*text*/) {
+  if (type == QtFatalMsg) std::_Exit(1);
+}
+
+bool isSet(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value != nullptr && *value != '\0';
+}
+
+/// Started from a desktop menu, a program that refuses to start has no terminal that anyone reads:
+/// where there is a display, the refusal is shown on it too.
+void showRefusal(const std::string& text, char* programName) {
+  if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) return;
+  int argumentCount = 1;
+  qInstallMessageHandler(stopQuietly);
+  const QApplication application(argumentCount, &programName);
+  // A screen that nobody sees, such as Qt's offscreen one, would wait for ever.
+  const QString platform = QGuiApplication::platformName();
+  if (platform != "xcb" && !platform.startsWith("wayland")) return;
+  desktop::applyTheme();
+  QMessageBox refusal(
+      QMessageBox::NoIcon, "TQCO4 · Capacitación", desktop::qt(text), QMessageBox::Ok);
+  refusal.setIconPixmap(desktop::iconNamed("stop").pixmap(32));
+  // A person may copy it for the administrator.
+  refusal.setTextInteractionFlags(Qt::TextSelectableByMouse);
+  refusal.exec();
+}
+
 int showWindows(const Options& options, const std::string& location, char* programName) {
   if (options.database) {
     openDatabase(location);
@@ -140,6 +171,8 @@ int showWindows(const Options& options, const std::string& location, char* progr
 
 int main(int argc, char** argv) {
   std::string location;
+  bool startsWindows = false;
+  std::string refusal;
   try {
     const Options options = parse({argv + 1, argv + argc});
     if (options.help) {
@@ -151,6 +184,7 @@ int main(int argc, char** argv) {
                                                                : "Ya tenía el esquema: ")
                 << sql::describe(location) << '\n';
     } else {
+      startsWindows = true;
       return showWindows(options, location, argv[0]);
     }
     return 0;
@@ -158,12 +192,13 @@ int main(int argc, char** argv) {
     std::cerr << "tqco4: " << error.what() << "\n\n" << kUsage;
     return 2;
   } catch (const sql::Error& error) {
-    std::cerr << "tqco4: " << sql::describe(location) << ": " << error.what() << ' ' << error.detail
-              << '\n';
+    refusal = sql::describe(location) + ": " + error.what() + " " + error.detail;
   } catch (const std::filesystem::filesystem_error& error) {
-    std::cerr << "tqco4: " << error.path1().string() << ": " << reasonOf(error) << '\n';
+    refusal = error.path1().string() + ": " + reasonOf(error);
   } catch (const std::exception& error) {
-    std::cerr << "tqco4: " << reasonOf(error) << '\n';
+    refusal = reasonOf(error);
   }
+  std::cerr << "tqco4: " << refusal << '\n';
+  if (startsWindows) showRefusal(refusal, argv[0]);
   return 1;
 }

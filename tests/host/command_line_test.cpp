@@ -220,6 +220,60 @@ TEST(CommandLine, ExplainsWhatIsWrongWithoutShowingAPassword) {
       homeless.output, HasSubstr(underAFile + "/tqco4: Una parte del camino no es una carpeta."));
 }
 
+// Each location in turn: the text of the window that shows up, selected as a person selects it,
+// then the program's status once that window is answered.
+constexpr const char* kReadTheRefusal = R"sh(
+  program=$0
+  for location in "$@"; do
+    "$program" --database "$location" & started=$!
+    until window=$(xdotool search --onlyvisible --name '^TQCO4' 2>/dev/null); do sleep 0.1; done
+    xdotool mousemove --window "$window" 80 25 click --repeat 3 --delay 50 1
+    until shown=$(xclip -o -selection primary 2>/dev/null) && [ -n "$shown" ]; do sleep 0.1; done
+    echo "shown: $shown"
+    xdotool key Return
+    wait $started && echo "status: 0" || echo "status: $?"
+  done
+)sh";
+
+TEST(CommandLine, ARefusalAtStartUpIsShownOnTheDisplayToo) {
+  const WorkingFolder folder;
+  const ScratchDatabase otherVersion;
+  execute("UPDATE ESQUEMA SET VERSION = 99");
+  const std::string missing =
+      dialectUnderTest == sql::Dialect::Sqlite
+          ? folder.path() + "/nada.db"
+          : "postgresql:///tqco4_nada?host=" + std::string(std::getenv("TQCO4_TEST_POSTGRES")) +
+                "&user=tester";
+  const std::pair<std::string, const char*> cases[] = {
+      {otherVersion.location(), "Tiene el esquema 99, y esta versión del programa necesita el 4."},
+      {missing, "No se puede acceder a la base de datos."},
+      {"host=srv password=secreto dbname=rrhh", "no es una URL postgresql://"},
+  };
+  std::string locations;
+  std::string expected;
+  for (const auto& [location, refusal] : cases) {
+    // Without a display, or where Qt finds none, the terminal alone has it.
+    const std::string named = " --database " + shellWord(location);
+    const Outcome blind = tqco4(named);
+    EXPECT_THAT(blind.output, testing::AllOf(testing::StartsWith("tqco4: "), HasSubstr(refusal),
+                                  testing::Not(HasSubstr("secreto"))));
+    EXPECT_EQ(std::count(blind.output.begin(), blind.output.end(), '\n'), 1) << blind.output;
+    EXPECT_EQ(blind.status, 1);
+    const Outcome unreachable = shell("QT_QPA_PLATFORM=xcb DISPLAY=:65000 " TQCO4_PROGRAM + named);
+    EXPECT_EQ(unreachable.output, blind.output);
+    EXPECT_EQ(unreachable.status, 1);
+
+    locations += " " + shellWord(location);
+    expected += blind.output + "shown: " + blind.output.substr(7) + "status: 1\n";
+  }
+  const Outcome shown =
+      shell("xvfb-run --auto-servernum --server-num=" + std::to_string(300 + getpid() % 30000) +
+            " -s '-screen 0 1024x768x24' timeout 60 sh -ec " + shellWord(kReadTheRefusal) +
+            " " TQCO4_PROGRAM + locations);
+  EXPECT_EQ(shown.output, expected);
+  EXPECT_EQ(shown.status, 0);
+}
+
 TEST(CommandLine, RefusesAnyOtherConnectionTextWithoutRepeatingIt) {
   const WorkingFolder folder;
   for (const char* location : {"host=srv user=ana password=secreto dbname=rrhh",
