@@ -167,12 +167,24 @@ int showWindows(const Options& options, const std::string& location, char* progr
   return 0;
 }
 
+/// What stopped the program, as the terminal shows it after "tqco4: ". Called while an exception is
+/// being handled.
+std::string reasonForStopping(const std::string& location) {
+  try {
+    throw;
+  } catch (const sql::Error& error) {
+    return sql::describe(location) + ": " + error.what() + " " + error.detail;
+  } catch (const std::filesystem::filesystem_error& error) {
+    return error.path1().string() + ": " + reasonOf(error);
+  } catch (const std::exception& error) {
+    return reasonOf(error);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::string location;
-  bool startsWindows = false;
-  std::string refusal;
   try {
     const Options options = parse({argv + 1, argv + argc});
     if (options.help) {
@@ -184,21 +196,21 @@ int main(int argc, char** argv) {
                                                                : "Ya tenía el esquema: ")
                 << sql::describe(location) << '\n';
     } else {
-      startsWindows = true;
-      return showWindows(options, location, argv[0]);
+      try {
+        return showWindows(options, location, argv[0]);
+      } catch (const std::exception&) {
+        const std::string refusal = reasonForStopping(location);
+        std::cerr << "tqco4: " << refusal << '\n';
+        showRefusal(refusal, argv[0]);
+        return 1;
+      }
     }
     return 0;
   } catch (const UsageError& error) {
     std::cerr << "tqco4: " << error.what() << "\n\n" << kUsage;
     return 2;
-  } catch (const sql::Error& error) {
-    refusal = sql::describe(location) + ": " + error.what() + " " + error.detail;
-  } catch (const std::filesystem::filesystem_error& error) {
-    refusal = error.path1().string() + ": " + reasonOf(error);
-  } catch (const std::exception& error) {
-    refusal = reasonOf(error);
+  } catch (const std::exception&) {
+    std::cerr << "tqco4: " << reasonForStopping(location) << '\n';
   }
-  std::cerr << "tqco4: " << refusal << '\n';
-  if (startsWindows) showRefusal(refusal, argv[0]);
   return 1;
 }
