@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QMessageBox>
 
 #include <cstdlib>
 #include <filesystem>
@@ -111,6 +112,36 @@ void explainMissingScreen(
   std::_Exit(1);
 }
 
+/// Qt's own words are left out while a refusal is shown: the terminal already has the refusal, and
+/// a display that Qt cannot open after all ends the program.
+void stopQuietly(QtMsgType type, const QMessageLogContext& /*context*/, const QString& /*text*/) {
+  if (type == QtFatalMsg) std::_Exit(1);
+}
+
+bool isSet(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value != nullptr && *value != '\0';
+}
+
+/// Started from a desktop menu, a program that refuses to start has no terminal that anyone reads:
+/// where there is a display, the refusal is shown on it too.
+void showRefusal(const std::string& text, char* programName) {
+  if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) return;
+  int argumentCount = 1;
+  qInstallMessageHandler(stopQuietly);
+  const QApplication application(argumentCount, &programName);
+  // A screen that nobody sees, such as Qt's offscreen one, would wait for ever.
+  const QString platform = QGuiApplication::platformName();
+  if (platform != "xcb" && !platform.startsWith("wayland")) return;
+  desktop::applyTheme();
+  QMessageBox refusal(
+      QMessageBox::NoIcon, "TQCO4 · Capacitación", desktop::qt(text), QMessageBox::Ok);
+  refusal.setIconPixmap(desktop::iconNamed("stop").pixmap(32));
+  // A person may copy it for the administrator.
+  refusal.setTextInteractionFlags(Qt::TextSelectableByMouse);
+  refusal.exec();
+}
+
 int showWindows(const Options& options, const std::string& location, char* programName) {
   if (options.database) {
     openDatabase(location);
@@ -136,6 +167,20 @@ int showWindows(const Options& options, const std::string& location, char* progr
   return 0;
 }
 
+/// What stopped the program, as the terminal shows it after "tqco4: ". Called while an exception is
+/// being handled.
+std::string reasonForStopping(const std::string& location) {
+  try {
+    throw;
+  } catch (const sql::Error& error) {
+    return sql::describe(location) + ": " + error.what() + " " + error.detail;
+  } catch (const std::filesystem::filesystem_error& error) {
+    return error.path1().string() + ": " + reasonOf(error);
+  } catch (const std::exception& error) {
+    return reasonOf(error);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -151,19 +196,21 @@ int main(int argc, char** argv) {
                                                                : "Ya tenía el esquema: ")
                 << sql::describe(location) << '\n';
     } else {
-      return showWindows(options, location, argv[0]);
+      try {
+        return showWindows(options, location, argv[0]);
+      } catch (const std::exception&) {
+        const std::string refusal = reasonForStopping(location);
+        std::cerr << "tqco4: " << refusal << '\n';
+        showRefusal(refusal, argv[0]);
+        return 1;
+      }
     }
     return 0;
   } catch (const UsageError& error) {
     std::cerr << "tqco4: " << error.what() << "\n\n" << kUsage;
     return 2;
-  } catch (const sql::Error& error) {
-    std::cerr << "tqco4: " << sql::describe(location) << ": " << error.what() << ' ' << error.detail
-              << '\n';
-  } catch (const std::filesystem::filesystem_error& error) {
-    std::cerr << "tqco4: " << error.path1().string() << ": " << reasonOf(error) << '\n';
-  } catch (const std::exception& error) {
-    std::cerr << "tqco4: " << reasonOf(error) << '\n';
+  } catch (const std::exception&) {
+    std::cerr << "tqco4: " << reasonForStopping(location) << '\n';
   }
   return 1;
 }

@@ -66,6 +66,7 @@ std::string catalogueOf(const std::string& location) {
 void makeSchema3(const std::string& location) {
   if (dialectUnderTest == sql::Dialect::Sqlite) std::ofstream(location).close();
   sql::useDatabase([location] { return sql::connect(location); });
+  if (dialectUnderTest == sql::Dialect::Sqlite) execute("PRAGMA journal_mode = WAL");
   std::string definitions =
       "CREATE TABLE ESQUEMA (VERSION INTEGER NOT NULL);\nINSERT INTO ESQUEMA VALUES (3);\n";
   for (const Table* table : allTables()) {
@@ -112,26 +113,43 @@ TEST(CommandLine, BringsADatabaseOfTheLastSchemaUpToDateWithEveryRow) {
     ASSERT_GT(rows.size(), 300U);
     const std::string named = " --database " + shellWord(database.location());
 
+    // Whoever may not change the tables is told who can, and changes nothing: on PostgreSQL a
+    // member, on SQLite an account that may read the file but not write it.
+    const std::string before = catalogueOf(database.location());
+    Outcome refused;
     if (dialectUnderTest == sql::Dialect::Postgres) {
-      // A member may not change the tables, and is told who can. Roles are the whole server's, so
-      // this one is named by no test that may run beside it.
-      const std::string before = catalogueOf(database.location());
+      // Roles are the whole server's, so this one is named by no test that may run beside it.
       sql::connect(database.location())
           ->runText(
               "DO $$ BEGIN IF to_regrole('olga') IS NULL THEN"
               " CREATE ROLE olga LOGIN IN ROLE tqco4_users; END IF; END $$",
               {});
-      const Outcome member =
-          tqco4(std::string(option) + " --database " +
-                shellWord(replaced(database.location(), "user=tester", "user=olga")));
-      EXPECT_EQ(member.status, 1);
-      EXPECT_THAT(member.output,
-          HasSubstr("Tiene el esquema 3, y esta versión del programa necesita el 4. El "
-                    "administrador, dueño de sus tablas, tiene que abrirla una vez"))
-          << member.output;
-      EXPECT_EQ(rowsOf(database.location()), rows);
-      EXPECT_EQ(catalogueOf(database.location()), before);
+      refused = tqco4(std::string(option) + " --database " +
+                      shellWord(replaced(database.location(), "user=tester", "user=olga")));
+    } else {
+      // The file may not be written, its folder may, as a shared folder lets everyone make the
+      // files that the database keeps beside it. The program runs without the right that lets the
+      // superuser write the file all the same: the kernel checks it as it checks any account.
+      namespace fs = std::filesystem;
+      fs::permissions(database.location(),
+          fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+      const std::string file = contentsOf(database.location());
+      refused =
+          shell("setpriv --inh-caps=-dac_override --bounding-set=-dac_override env -u DISPLAY " +
+                std::string(TQCO4_PROGRAM " ") + option + named);
+      EXPECT_EQ(contentsOf(database.location()), file);
     }
+    EXPECT_EQ(refused.status, 1);
+    // Only the Spanish words of the program, on one line.
+    EXPECT_THAT(refused.output,
+        testing::EndsWith(": La base de datos no tiene el esquema de esta versión del programa. "
+                          "Tiene el esquema 3, y esta versión del programa necesita el 4. El "
+                          "administrador, dueño de sus tablas, tiene que abrirla una vez con esta "
+                          "versión para ponerla al día.\n"))
+        << refused.output;
+    EXPECT_EQ(std::count(refused.output.begin(), refused.output.end(), '\n'), 1) << refused.output;
+    EXPECT_EQ(rowsOf(database.location()), rows);
+    EXPECT_EQ(catalogueOf(database.location()), before);
 
     const Outcome opened = tqco4(option + named);
     EXPECT_THAT(opened.output, testing::Not(HasSubstr("esquema 3"))) << opened.output;
@@ -200,6 +218,60 @@ TEST(CommandLine, ExplainsWhatIsWrongWithoutShowingAPassword) {
   EXPECT_EQ(homeless.status, 1);
   EXPECT_THAT(
       homeless.output, HasSubstr(underAFile + "/tqco4: Una parte del camino no es una carpeta."));
+}
+
+// Each location in turn: the text of the window that shows up, selected as a person selects it,
+// then the program's status once that window is answered.
+constexpr const char* kReadTheRefusal = R"sh(
+  program=$0
+  for location in "$@"; do
+    "$program" --database "$location" & started=$!
+    until window=$(xdotool search --onlyvisible --name '^TQCO4' 2>/dev/null); do sleep 0.1; done
+    xdotool mousemove --window "$window" 80 25 click --repeat 3 --delay 50 1
+    until shown=$(xclip -o -selection primary 2>/dev/null) && [ -n "$shown" ]; do sleep 0.1; done
+    echo "shown: $shown"
+    xdotool key Return
+    wait $started && echo "status: 0" || echo "status: $?"
+  done
+)sh";
+
+TEST(CommandLine, ARefusalAtStartUpIsShownOnTheDisplayToo) {
+  const WorkingFolder folder;
+  const ScratchDatabase otherVersion;
+  execute("UPDATE ESQUEMA SET VERSION = 99");
+  const std::string missing =
+      dialectUnderTest == sql::Dialect::Sqlite
+          ? folder.path() + "/nada.db"
+          : "postgresql:///tqco4_nada?host=" + std::string(std::getenv("TQCO4_TEST_POSTGRES")) +
+                "&user=tester";
+  const std::pair<std::string, const char*> cases[] = {
+      {otherVersion.location(), "Tiene el esquema 99, y esta versión del programa necesita el 4."},
+      {missing, "No se puede acceder a la base de datos."},
+      {"host=srv password=secreto dbname=rrhh", "no es una URL postgresql://"},
+  };
+  std::string locations;
+  std::string expected;
+  for (const auto& [location, refusal] : cases) {
+    // Without a display, or where Qt finds none, the terminal alone has it.
+    const std::string named = " --database " + shellWord(location);
+    const Outcome blind = tqco4(named);
+    EXPECT_THAT(blind.output, testing::AllOf(testing::StartsWith("tqco4: "), HasSubstr(refusal),
+                                  testing::Not(HasSubstr("secreto"))));
+    EXPECT_EQ(std::count(blind.output.begin(), blind.output.end(), '\n'), 1) << blind.output;
+    EXPECT_EQ(blind.status, 1);
+    const Outcome unreachable = shell("QT_QPA_PLATFORM=xcb DISPLAY=:65000 " TQCO4_PROGRAM + named);
+    EXPECT_EQ(unreachable.output, blind.output);
+    EXPECT_EQ(unreachable.status, 1);
+
+    locations += " " + shellWord(location);
+    expected += blind.output + "shown: " + blind.output.substr(7) + "status: 1\n";
+  }
+  const Outcome shown =
+      shell("xvfb-run --auto-servernum --server-num=" + std::to_string(300 + getpid() % 30000) +
+            " -s '-screen 0 1024x768x24' timeout 60 sh -ec " + shellWord(kReadTheRefusal) +
+            " " TQCO4_PROGRAM + locations);
+  EXPECT_EQ(shown.output, expected);
+  EXPECT_EQ(shown.status, 0);
 }
 
 TEST(CommandLine, RefusesAnyOtherConnectionTextWithoutRepeatingIt) {

@@ -106,6 +106,10 @@ TEST_F(DocumentedLoad, RefusesOnBothDatabasesWhatEitherWouldRefuseOrChange) {
       // Where the database's shell would end the data, and drop what follows.
       {"an end of data in its middle",
           "EMPLEADO,DOCTO_IDENT,APELLIDO,NOMBRE,F_NACE\n\\.\nE9,D9,A,N,\n", file("D9,A,N,")},
+      // The same mark before a field: the one database would stop there, the other would not.
+      {"a line that begins as an end of data",
+          "EMPLEADO,DOCTO_IDENT,APELLIDO,NOMBRE,F_NACE\n\\.5,D5,A,N,\nE9,D9,A,N,\n",
+          "EMPLEADO,DOCTO_IDENT,APELLIDO,NOMBRE,F_NACE\n\"\\.5\",D5,A,N,\nE9,D9,A,N,\n"},
       // Each database reads one of these as its own and refuses the other.
       {"a byte order mark", "\xEF\xBB\xBF" + dated, dated},
       {"lines that end otherwise than the first", replaced(dated, "F_NACE\n", "F_NACE\r\n"),

@@ -37,7 +37,15 @@ sql::Error otherSchema(std::int64_t version, const std::string& remedy = {}) {
                                                    std::to_string(kSchemaVersion) + "." + remedy);
 }
 
-/// Whoever may change the tables: on PostgreSQL, their owner.
+/// What whoever may not change the tables is told.
+sql::Error onlyTheAdministrator() {
+  return otherSchema(kSchemaVersion - 1,
+      " El administrador, dueño de sus tablas, tiene que abrirla una vez con esta versión para "
+      "ponerla al día.");
+}
+
+/// Whoever may change the tables: on PostgreSQL, their owner. On SQLite, an account that may write
+/// the file, as its first write shows.
 bool mayChangeTables() {
   return dialect() == sql::Dialect::Sqlite ||
          number(
@@ -66,24 +74,30 @@ std::string aroundThePolicies(const std::string& changes) {
 
 /// Brings a schema of the previous version to this one, every row kept, in one transaction.
 void upgrade() {
-  if (!mayChangeTables()) {
-    throw otherSchema(kSchemaVersion - 1,
-        " El administrador, dueño de sus tablas, tiene que abrirla una vez con esta versión para "
-        "ponerla al día.");
+  if (!mayChangeTables()) throw onlyTheAdministrator();
+  try {
+    sql::Transaction transaction;
+    const std::int64_t version = versionOnFile().value_or(0);
+    if (version == kSchemaVersion) return;  // Someone else was quicker.
+    if (version != kSchemaVersion - 1) throw otherSchema(version);
+    std::string changes;
+    for (const Table* table : allTables()) {
+      if (!table->isSecondView()) changes += upgradeOf(*table, dialect());
+    }
+    // Each new check reads its whole table, which may take longer than the program lets a
+    // statement.
+    if (!changes.empty()) {
+      changes = "SET LOCAL statement_timeout = 0;\n" + aroundThePolicies(changes);
+    }
+    sql::connection().runText(
+        changes + "UPDATE ESQUEMA SET VERSION = " + std::to_string(kSchemaVersion), {});
+    transaction.commit();
+  } catch (const sql::Error& error) {
+    if (error.fault == sql::Fault::ReadOnly && dialect() == sql::Dialect::Sqlite) {
+      throw onlyTheAdministrator();
+    }
+    throw;
   }
-  sql::Transaction transaction;
-  const std::int64_t version = versionOnFile().value_or(0);
-  if (version == kSchemaVersion) return;  // Someone else was quicker.
-  if (version != kSchemaVersion - 1) throw otherSchema(version);
-  std::string changes;
-  for (const Table* table : allTables()) {
-    if (!table->isSecondView()) changes += upgradeOf(*table, dialect());
-  }
-  // Each new check reads its whole table, which may take longer than the program lets a statement.
-  if (!changes.empty()) changes = "SET LOCAL statement_timeout = 0;\n" + aroundThePolicies(changes);
-  sql::connection().runText(
-      changes + "UPDATE ESQUEMA SET VERSION = " + std::to_string(kSchemaVersion), {});
-  transaction.commit();
 }
 
 /// Whether the database has a schema of ours, brought to this version if it had the previous one.
