@@ -12,6 +12,7 @@
 #include <QTextDocumentWriter>
 #include <QTextTable>
 
+#include <array>
 #include <cerrno>
 #include <thread>
 
@@ -54,13 +55,13 @@ class Busy {
 class Pipe {
  public:
   Pipe() {
-    if (pipe2(ends_, O_CLOEXEC) != 0) return;
+    if (pipe2(ends_.data(), O_CLOEXEC) != 0) return;
     reader_ = std::thread([this] {
-      char chunk[65536];
+      std::array<char, 65536> chunk{};
       for (;;) {
-        const ssize_t got = read(ends_[0], chunk, sizeof chunk);
+        const ssize_t got = read(ends_[0], chunk.data(), chunk.size());
         if (got > 0) {
-          bytes_.append(chunk, static_cast<std::size_t>(got));
+          bytes_.append(chunk.data(), static_cast<std::size_t>(got));
         } else if (got == 0 || errno != EINTR) {
           return;
         }
@@ -91,7 +92,7 @@ class Pipe {
     if (ends_[1] >= 0) close(std::exchange(ends_[1], -1));
   }
 
-  int ends_[2] = {-1, -1};
+  std::array<int, 2> ends_ = {-1, -1};
   std::string bytes_;
   std::thread reader_;
 };
