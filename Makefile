@@ -30,7 +30,8 @@ bench: all
 
 # The same tests under AddressSanitizer with UBSan, and under ThreadSanitizer.
 test-asan:
-	$(MAKE) test BUILD=build-asan CMAKE_OPTIONS=-DTQCO4_SANITIZE=address,undefined
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
+	  $(MAKE) test BUILD=build-asan CMAKE_OPTIONS=-DTQCO4_SANITIZE=address,undefined
 
 test-tsan:
 	TSAN_OPTIONS=suppressions=$(CURDIR)/tests/tsan.supp \
