@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -510,6 +511,27 @@ TEST_F(Desktop, BlanksBeforeADateOrANumberTakeNoRoomAndATooLongOneIsRefusedWhole
   click(front().findChild<QLineEdit*>("?MNDC:FECHA"));
   typeKeys("  15.02.2024\r");
   EXPECT_EQ(query("SELECT * FROM MNDC"), Lines{"20240215|USD|4012|COP"});
+}
+
+TEST_F(Desktop, AValuePastedByMistakeIntoANumberIsRefusedInAMessageThatShowsWhole) {
+  execute("INSERT INTO MND VALUES ('USD', 'Dólar')");
+  open([] {
+    MND.MNDLLAVE.read("USD");
+    callWith(Request::Insert, CO4::FRMMNDC);
+  });
+  click(front().findChild<QLineEdit*>("?MNDC:TASA"));
+  QApplication::clipboard()->setText(QString(400, '7'));
+  press(Qt::Key_V, Qt::ControlModifier);
+  press(Qt::Key_Tab);
+  ASSERT_TRUE(front().state().isMessage);
+  EXPECT_THAT(
+      control("?Message").value, HasSubstr(std::string(40, '7') + "…» no es un valor válido"));
+  // Every line of the message lies within the window.
+  for (const QLabel* label : front().findChildren<QLabel*>()) {
+    EXPECT_LE(label->minimumSizeHint().width(), label->width()) << label->text().toStdString();
+  }
+  press(Qt::Key_Return);
+  EXPECT_EQ(control("?MNDC:TASA").value, std::string(400, '7'));
 }
 
 TEST_F(Desktop, ACodeInSmallLettersOrPastedWithALineBreakFindsItsRowAndPastedWordsKeepApart) {

@@ -128,6 +128,12 @@ TEST_F(Form, ANumberIsTakenWholeWhateverBlanksOrZerosLeadItOrRefused) {
     EXPECT_EQ(user.response(), Response::Completed);
     EXPECT_EQ(query("SELECT PONDERADOR FROM HABT WHERE TIPOCOMP = 'NUEVO'"), Lines{stored});
   }
+
+  // A value sent or pasted by mistake is quoted by its beginning, and kept whole to be mended.
+  user.open(TQCO4::FRMHABT, Request::Insert);
+  user.enter("?HABT:PONDERADOR", "  " + std::string(300, '9'));
+  EXPECT_THAT(user.answer(), HasSubstr("«" + std::string(40, '9') + "…» no es un valor válido"));
+  EXPECT_EQ(user.value("?HABT:PONDERADOR"), "  " + std::string(300, '9'));
 }
 
 TEST_F(Form, AFailedSaveSaysWhyAndKeepsWhatWasTyped) {

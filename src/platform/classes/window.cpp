@@ -46,6 +46,14 @@ std::int64_t stepped(const Field& field, int step) {
   return later != 0 ? later : shown;
 }
 
+/// What was typed, as a refusal quotes it: a value pasted by mistake may be of any length, and only
+/// its beginning is shown.
+std::string quotedTyped(std::string_view typed) {
+  constexpr std::size_t kQuoted = 40;
+  const std::string text = trim(typed);
+  return length(text) > kQuoted ? cut(text, kQuoted) + "…" : text;
+}
+
 std::string titleOf(const Control& control) {
   return trim(replaced(control.node().look.prompt, ":", ""));
 }
@@ -279,7 +287,8 @@ bool Window::accept(const Control& control) {
   focus(control);
   touch();
   if (!store(control)) {
-    message("«" + trim(*node.typed) + "» no es un valor válido.|" + node.picture->expectation(),
+    message(
+        "«" + quotedTyped(*node.typed) + "» no es un valor válido.|" + node.picture->expectation(),
         titleOf(control), Icon::Exclamation);
     return false;
   }
