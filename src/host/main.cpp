@@ -102,10 +102,10 @@ std::string locationOf(const Options& options) {
   return folder + (options.demo ? "/demo.db" : "/tqco4.db");
 }
 
-/// Qt aborts the program when it finds no screen; this ends it in good order first.
+/// Qt aborts the program when it finds no screen; this ends it in good order first, in the
+/// program's own words rather than Qt's.
 void explainMissingScreen(
-    QtMsgType type, const QMessageLogContext& /*context*/, const QString& text) {
-  if (type == QtWarningMsg) std::cerr << text.toStdString() << '\n';
+    QtMsgType type, const QMessageLogContext& /*context*/, const QString& /*text*/) {
   if (type != QtFatalMsg) return;
   std::cerr
       << "tqco4: No se puede abrir la pantalla. Hace falta un escritorio gráfico (DISPLAY).\n";
@@ -173,7 +173,9 @@ std::string reasonForStopping(const std::string& location) {
   try {
     throw;
   } catch (const sql::Error& error) {
-    return sql::describe(location) + ": " + error.what() + " " + error.detail;
+    // The driver's own words are English, over several lines at times: the program's say why.
+    const bool told = error.fromDriver || error.detail.empty();
+    return sql::describe(location) + ": " + error.what() + (told ? "" : " " + error.detail);
   } catch (const std::filesystem::filesystem_error& error) {
     return error.path1().string() + ": " + reasonOf(error);
   } catch (const std::exception& error) {

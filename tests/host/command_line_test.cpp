@@ -274,6 +274,67 @@ TEST(CommandLine, ARefusalAtStartUpIsShownOnTheDisplayToo) {
   EXPECT_EQ(shown.status, 0);
 }
 
+// Whatever keeps the program from starting is told in its own words: the database's driver and the
+// screen's library speak English, and may say it over several lines.
+TEST(CommandLine, ARefusalAtStartUpIsToldInTheProgramsOwnWordsAlone) {
+  const WorkingFolder folder;
+  namespace fs = std::filesystem;
+  const std::string unreachable = "No se puede acceder a la base de datos.";
+  // The program runs without the right that lets the superuser write where nobody else may.
+  const std::string asAnyone = "setpriv --inh-caps=-dac_override --bounding-set=-dac_override ";
+  std::vector<std::pair<std::string, std::string>> cases;  // Arguments, and the line told.
+  if (dialectUnderTest == sql::Dialect::Sqlite) {
+    fs::create_directory("sin-wal");
+    ASSERT_EQ(tqco4("--init --database sin-wal/rrhh.db").status, 0);
+    fs::create_directories("datos/tqco4");
+    fs::permissions("sin-wal", fs::perms::owner_read | fs::perms::owner_exec);
+    fs::permissions("datos/tqco4", fs::perms::owner_read | fs::perms::owner_exec);
+    std::ofstream("notas.db") << std::string(5000, 'x');
+    for (const char* init : {"", "--init "}) {
+      for (const std::string& missing : {std::string("nada/rrhh.db"), folder.path()}) {
+        cases.push_back(
+            {init + std::string("--database ") + missing, missing + ": " + unreachable});
+      }
+      cases.push_back({init + std::string("--database sin-wal/rrhh.db"),
+          "sin-wal/rrhh.db: La base de datos es de solo lectura."});
+      cases.push_back({init + std::string("--database notas.db"),
+          "notas.db: La base de datos está dañada o el archivo no es una base de datos."});
+      cases.push_back(
+          {init + std::string("--demo"), folder.path() + "/datos/tqco4/demo.db: " + unreachable});
+    }
+    // A database that opens, and no screen.
+    ASSERT_EQ(tqco4("--init --database rrhh.db").status, 0);
+    cases.push_back({"--database rrhh.db",
+        "No se puede abrir la pantalla. Hace falta un escritorio gráfico (DISPLAY)."});
+  } else {
+    const std::string server = std::getenv("TQCO4_TEST_POSTGRES");
+    const ScratchDatabase database;
+    sql::connect(database.location())
+        ->runText(
+            "DO $$ BEGIN IF to_regrole('lucia') IS NULL THEN CREATE ROLE lucia LOGIN; END IF; END "
+            "$$",
+            {});
+    // A role that the server does not know, one outside the department's group, and a server that
+    // is not there.
+    for (const std::string& location :
+        {replaced(database.location(), "user=tester", "user=tqco4_nadie"),
+            replaced(database.location(), "user=tester", "user=lucia"),
+            std::string("postgresql://tester@127.0.0.1:1/rrhh")}) {
+      cases.push_back(
+          {"--database " + shellWord(location), sql::describe(location) + ": " + unreachable});
+    }
+  }
+  for (const auto& [arguments, told] : cases) {
+    SCOPED_TRACE(arguments);
+    for (const char* display : {"env -u DISPLAY ", "QT_QPA_PLATFORM=xcb DISPLAY=:65000 "}) {
+      const Outcome outcome = shell(asAnyone + "env XDG_DATA_HOME=" + shellWord(folder.path()) +
+                                    "/datos " + display + TQCO4_PROGRAM " " + arguments);
+      EXPECT_EQ(outcome.output, "tqco4: " + told + "\n");
+      EXPECT_EQ(outcome.status, 1);
+    }
+  }
+}
+
 TEST(CommandLine, RefusesAnyOtherConnectionTextWithoutRepeatingIt) {
   const WorkingFolder folder;
   for (const char* location : {"host=srv user=ana password=secreto dbname=rrhh",

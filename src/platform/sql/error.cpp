@@ -55,4 +55,10 @@ std::string explain(Fault fault, const std::string& detail) {
 Error::Error(Fault reason, std::string details)
     : std::runtime_error(explain(reason, details)), fault(reason), detail(std::move(details)) {}
 
+Error Error::ofDriver(Fault reason, std::string text) {
+  Error error(reason, std::move(text));
+  error.fromDriver = true;
+  return error;
+}
+
 }  // namespace tq::sql

@@ -32,11 +32,14 @@ enum class Fault {
 class Error : public std::runtime_error {
  public:
   explicit Error(Fault reason, std::string details = {});
+  /// One that the driver told in its own words.
+  static Error ofDriver(Fault reason, std::string text);
 
   Fault fault;
-  std::string detail;     ///< The driver's own text; for Fault::InUse, what uses the row.
-  std::string table;      ///< Label of the table that was being worked on, when known.
-  std::string statement;  ///< The pass-through statement that failed, if it was one.
+  std::string detail;       ///< The driver's own text; for Fault::InUse, what uses the row.
+  bool fromDriver = false;  ///< Whether the detail is the driver's, in its words and language.
+  std::string table;        ///< Label of the table that was being worked on, when known.
+  std::string statement;    ///< The pass-through statement that failed, if it was one.
 };
 
 }  // namespace tq::sql

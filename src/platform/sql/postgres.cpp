@@ -87,7 +87,7 @@ class Postgres final : public Connection {
       connection_.reset(PQconnectdbParams(keywords.data(), values.data(), 1));
     }
     if (!Postgres::alive())
-      throw Error(Fault::Unreachable, trim(PQerrorMessage(connection_.get())));
+      throw Error::ofDriver(Fault::Unreachable, trim(PQerrorMessage(connection_.get())));
     PQsetNoticeProcessor(
         connection_.get(), [](void*, const char*) {}, nullptr);
     // Between statements the connection waits for the user and holds nothing, so it stays open
@@ -190,7 +190,7 @@ class Postgres final : public Connection {
     if (failed(received)) {
       const char* state = PQresultErrorField(received, PG_DIAG_SQLSTATE);
       const char* text = PQresultErrorField(received, PG_DIAG_MESSAGE_PRIMARY);
-      throw Error(alive() && state != nullptr ? faultOf(state) : Fault::Unreachable,
+      throw Error::ofDriver(alive() && state != nullptr ? faultOf(state) : Fault::Unreachable,
           trim(text != nullptr ? text : PQerrorMessage(connection_.get())));
     }
     for (int row = 0; sink && row < PQntuples(received); ++row) sink(PostgresRow(received, row));

@@ -129,7 +129,7 @@ class Sqlite final : public Connection {
 
  private:
   [[noreturn]] void fail() const {
-    throw Error(
+    throw Error::ofDriver(
         faultOf(sqlite3_extended_errcode(database_.get())), sqlite3_errmsg(database_.get()));
   }
 
