@@ -5,7 +5,10 @@
 #include <filesystem>
 #include <fstream>
 
-namespace tq {
+#include "platform/runtime/file.h"
+#include "support/files.h"
+
+namespace tq::test {
 namespace {
 
 TEST(Settings, KeepAnyTextAndOtherSectionsAndSetADamagedFileAside) {
@@ -24,5 +27,25 @@ TEST(Settings, KeepAnyTextAndOtherSectionsAndSetADamagedFileAside) {
   EXPECT_THROW(IniClass("PRUEBA.INI/dentro").write("dos", {}), SettingsError);
 }
 
+// A damaged file is set aside whole before another takes its place, or it stays where it was: a
+// full disk cuts neither it nor the copy that an earlier one left.
+TEST(Settings, ADamagedFileThatCannotBeSetAsideWholeStaysAsItWas) {
+  const IniClass settings("DAÑADO.INI");
+  std::filesystem::create_directories(std::filesystem::path(settings.path()).parent_path());
+  const std::string damaged(6000, '[');
+  writeBytes(settings.path(), damaged);
+  writeBytes(settings.path() + ".bak", "anterior");
+  {
+    const FileSizeLimit fullDisk(4096);
+    EXPECT_THROW(settings.write("dos", {{"k", "v"}}), SettingsError);
+  }
+  EXPECT_TRUE(contentsOf(settings.path()) == damaged);
+  EXPECT_EQ(contentsOf(settings.path() + ".bak"), "anterior");
+
+  settings.write("dos", {{"k", "v"}});
+  EXPECT_TRUE(contentsOf(settings.path() + ".bak") == damaged);
+  EXPECT_EQ(settings.read("dos").at("k"), "v");
+}
+
 }  // namespace
-}  // namespace tq
+}  // namespace tq::test

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/runtime/file.h"
 #include "platform/runtime/text.h"
 
 namespace tq {
@@ -45,6 +46,20 @@ std::string unescaped(std::string_view text) {
     result += static_cast<char>(byte);
   }
   return result;
+}
+
+/// A damaged file is copied aside whole before another takes its place, or it stays as it is.
+void setAside(const fs::path& damaged) {
+  std::error_code unknown;
+  if (!fs::is_regular_file(damaged, unknown)) return;
+  const fs::path copy = damaged.string() + ".bak";
+  try {
+    replaceFile(copy, [&](const fs::path& draft) {
+      fs::copy_file(damaged, draft, fs::copy_options::overwrite_existing);
+    });
+  } catch (const std::runtime_error&) {
+    throw SettingsError("No se puede escribir " + copy.string() + ".");
+  }
 }
 
 }  // namespace
@@ -107,7 +122,7 @@ void IniClass::write(const std::string& section, const Section& values) const {
   try {
     sections = load();
   } catch (const SettingsError&) {
-    fs::copy_file(target, path() + ".bak", fs::copy_options::overwrite_existing, failure);
+    setAside(target);
   }
   sections[section] = values;
 
