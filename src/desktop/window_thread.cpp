@@ -278,13 +278,22 @@ bool WindowThread::eventFilter(QObject* target, QEvent* event) {
   auto* widget = static_cast<QWidget*>(target);
   if (!owns(widget->window())) return false;
   // The calendar's year box is an editor that the procedure knows nothing of, and the Enter or
-  // Escape that ends it must not go on to close the calendar.
+  // Escape that ends it must not go on to close the calendar. A Tab ends it as Enter does, and then
+  // moves the window's cursor, which Qt alone would move where the window does not know it is.
   if (widget->objectName() == "qt_calendar_yearedit") {
     if (!isTyping(*event)) return false;
-    const QScopedValueRollback delivering(delivering_, true);
-    QApplication::sendEvent(widget, event);
-    event->accept();
-    return true;
+    const bool leaves = event->type() == QEvent::KeyPress &&
+                        (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Tab ||
+                            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Backtab);
+    {
+      const QScopedValueRollback delivering(delivering_, true);
+      QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+      QApplication::sendEvent(widget, leaves ? &enter : event);
+    }
+    if (!leaves) {
+      event->accept();
+      return true;
+    }
   }
 
   if (shortcut) {

@@ -663,6 +663,16 @@ TEST_F(Desktop, TheCalendarsMarkedDayFollowsItsMonthAndYear) {
   settle();
   ASSERT_TRUE(hasWindow());
   EXPECT_EQ(control("?Calendar").value, "20310228");
+
+  // Tab takes the year typed as well, and goes on to the next button, which the next key presses.
+  click(front().findChild<QWidget*>("qt_calendar_yearbutton"));
+  for (const char digit : std::string_view("2035")) QTest::keyClick(front().windowHandle(), digit);
+  press(Qt::Key_Tab);
+  EXPECT_EQ(control("?Calendar").value, "20350228");
+  EXPECT_EQ(front().state().focus, "?Today");
+  EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), "?Today");
+  press(Qt::Key_Space);
+  EXPECT_EQ(control("?Calendar").value, sqlDate(today()));
 }
 
 std::string keyName(Qt::Key key) { return QKeySequence(key).toString().toStdString(); }
