@@ -211,6 +211,23 @@ TEST_F(Courses, ThoseOfACompetencySortByTheirOwnColumnsOnly) {
   EXPECT_EQ(user.column("?BROWSE:1"), byCode);
 }
 
+TEST_F(Courses, UnderTheCoverageSortTheLocatorTakesACoverageWholeOrRefusesIt) {
+  openCoursesOf("COMU");
+  user.clickHeader("?BROWSE:1", "Cobertura");
+  const struct {
+    std::string typed;
+    bool refused;
+  } cases[] = {{std::string(18, ' ') + "5,5", false}, {"1.1.1", true}};
+  for (const auto& each : cases) {
+    user.type("?CHA:CURSO", each.typed);
+    user.key(key::Enter);
+    if (each.refused) {
+      EXPECT_THAT(user.answer(), HasSubstr("«" + each.typed + "» no es un valor válido"));
+    }
+    EXPECT_EQ(user.highlighted("?BROWSE:1"), "JEFES") << each.typed;
+  }
+}
+
 TEST_F(Courses, TheCompetenciesOfTheCallersCourseAreOfferedForSelection) {
   user.open(
       [] {

@@ -513,6 +513,30 @@ TEST_F(Desktop, BlanksBeforeADateOrANumberTakeNoRoomAndATooLongOneIsRefusedWhole
   EXPECT_EQ(query("SELECT * FROM MNDC"), Lines{"20240215|USD|4012|COP"});
 }
 
+TEST_F(Desktop, UnderAHeaderSortByANumberTheLocatorKeepsWhatIsTypedWhole) {
+  execute(
+      "INSERT INTO CUR VALUES ('JEFES', 'Escuela', '', ''), ('VENTAS', 'Vender', '', '');"
+      "INSERT INTO CHA VALUES ('JEFES', 'LIDE', 30), ('VENTAS', 'LIDE', 5)");
+  open([] {
+    CHA.HABILIDAD = "LIDE";
+    TQCO4::BRWCHA();
+  });
+  QHeaderView& header = *list().horizontalHeader();
+  QTest::mouseClick(
+      header.viewport(), Qt::LeftButton, {}, {header.sectionViewportPosition(2) + 20, 10});
+  settle();
+  auto* locator = front().findChild<QLineEdit*>("?CHA:CURSO");
+  click(locator);
+  const QString typed = QString(18, ' ') + "5,5";
+  for (const QChar each : typed) {
+    QTest::keyClick(front().windowHandle(), each.toLatin1());
+    settle();
+  }
+  EXPECT_EQ(locator->text().toStdString(), typed.toStdString());
+  press(Qt::Key_Return);
+  EXPECT_EQ(highlighted(), "JEFES");
+}
+
 TEST_F(Desktop, AValuePastedByMistakeIntoANumberIsRefusedInAMessageThatShowsWhole) {
   execute("INSERT INTO MND VALUES ('USD', 'Dólar')");
   open([] {

@@ -488,5 +488,40 @@ TEST_F(PersonRecords, KnowledgeBelongsToTheHighlightedStudy) {
   EXPECT_EQ(auditTrail(), (Lines{"ESRC|9", "ESRC|1", "ESRC|9", "ESRC|2", "ESR|9", "ESR|3"}));
 }
 
+// Under a header sort by a year or a score, the locator takes what is typed whole, as an entry of
+// that column does, or refuses it as such an entry would; under a text it stays a text.
+TEST_F(PersonRecords, TheLocatorTakesAValueOfTheSortedColumnWholeOrRefusesIt) {
+  execute(
+      "INSERT INTO ESR (DOCTO_IDENT, ESTUDIO, INICIO, PUNTAJE) VALUES ('10', 'ADM', 19, 12.5), "
+      "('10', 'ING', 1999, 12), ('10', 'MED', 2005, 30)");
+  open(CO4::BRWESR);
+  const std::string locator = "?ESR:ESTUDIO";
+  const struct {
+    std::string header, typed, found, refusal;
+  } cases[] = {
+      {"Año/inicio", std::string(10, ' ') + "1999", "ING", ""},
+      {"Año/inicio", "1999", "ING", ""},
+      {"Año/inicio", "12,55", "MED", "Escriba un número entero de hasta 4 cifras."},
+      {"Puntaje", std::string(9, ' ') + "12,5", "ADM", ""},
+      {"Puntaje", "1.1.1", "MED", "Escriba un número de hasta 7 cifras enteras y 2 decimales"},
+      {"Estudio/Descripcion", "cál", "ING", ""},
+      {"", "ING", "ING", ""},
+  };
+  for (const auto& each : cases) {
+    user.clickHeader(kList, "Puntaje", key::Shift + key::MouseLeft);
+    if (!each.header.empty()) user.clickHeader(kList, each.header);
+    user.click(kList, "MED");
+    user.type(locator, each.typed);
+    user.key(key::Enter);
+    if (!each.refusal.empty()) {
+      EXPECT_THAT(user.answer(),
+          AllOf(HasSubstr("«" + each.typed + "» no es un valor válido"), HasSubstr(each.refusal)));
+      EXPECT_EQ(user.window().focus, locator);
+      EXPECT_EQ(user.value(locator), each.typed);
+    }
+    EXPECT_EQ(user.highlighted(kList), each.found) << each.header << ' ' << each.typed;
+  }
+}
+
 }  // namespace
 }  // namespace tq::test

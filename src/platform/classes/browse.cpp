@@ -141,12 +141,14 @@ Browse& Browse::keepIf(std::function<bool()> test) {
 }
 
 Browse& Browse::tab(std::string title, const Key& key, Controls onTab) {
-  Order& added = orders_.emplace_back(Order{&key, tq::tab(std::move(title), std::move(onTab)), {}});
+  Order& added = orders_.emplace_back(
+      Order{&key, tq::tab(std::move(title), std::move(onTab)), {}, std::nullopt, nullptr});
   for (const Control& inside : added.tab.flattened()) {
     if (!inside.node().ownField) continue;
     added.locators.push_back(inside.onAccept([this] { locate(); }));
     inside.node().takeInput = [this](const Input& input) { return takeLocatorKey(input); };
   }
+  if (!added.locators.empty()) added.locatorPicture = added.locators.front().node().picture;
   return *this;
 }
 
@@ -244,6 +246,31 @@ void Browse::applyOrder() {
   }
   std::erase_if(
       view_.order, [&](const SortTerm& term) { return contains(view_.rangeFields, term.field); });
+  fitLocators();
+}
+
+/// While a header sort leads with a number or a date, the locator is an entry of that column: it
+/// takes what is typed whole, and refuses what is no value of it as such an entry does. Otherwise
+/// it is the text entry that it was declared.
+void Browse::fitLocators() {
+  const Field* sorted =
+      headerSort_.empty() || view_.order.empty() ? nullptr : view_.order.front().field;
+  for (Order& each : orders_) {
+    if (each.locators.empty()) continue;
+    const Control& first = each.locators.front();
+    Control::Node& node = first.node();
+    first.settle();
+    if (sorted != nullptr && !sorted->isText()) {
+      each.sortedValue = std::make_unique<Field>(nullptr, node.ownField->name(), sorted->type());
+      node.field = each.sortedValue.get();
+      node.picture = pictureOf(*sorted);
+    } else {
+      node.field = node.ownField.get();
+      node.picture = each.locatorPicture;
+      each.sortedValue.reset();
+    }
+    node.look.typedOver = node.picture->type() != Picture::Type::Text;
+  }
 }
 
 /// Takes the range from the parent's highlighted row. True if it has changed.
@@ -595,10 +622,11 @@ void Browse::locate() {
   if (headerSort_.empty()) {
     for (const Control& each : entries) values.push_back(each.field()->value());
     while (!values.empty() && entries[values.size() - 1].field()->blank()) values.pop_back();
-  } else if (const Field& sorted = *view_.order.front().field; !entries.front().field()->blank()) {
-    const auto value = pictureOf(sorted).parse(entries.front().node().shownValue());
-    if (!value) return;
-    values.push_back(*value);
+  } else if (const Field& sorted = *view_.order.front().field; !sorted.isText()) {
+    // The locator has taken the number or date itself, 0 included.
+    values.push_back(entries.front().field()->value());
+  } else if (!entries.front().field()->blank()) {
+    values.push_back(*pictureOf(sorted).parse(entries.front().node().shownValue()));
   }
 
   if (values.size() == 1 && view_.order.front().field->isText()) {

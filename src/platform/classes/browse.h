@@ -141,6 +141,10 @@ class Browse {
     const Key* key;
     Control tab;
     Controls locators;
+    /// The first locator's own picture, and what it holds instead while a header sort leads with a
+    /// number or a date.
+    std::optional<Picture> locatorPicture;
+    std::unique_ptr<Field> sortedValue;
   };
 
   void open(const Record& primed);
@@ -153,6 +157,7 @@ class Browse {
   void reread() const;
 
   void applyOrder();
+  void fitLocators();
   bool applyRange();
   bool lacksParent() const;
   std::optional<SortTerm> termFor(const Field& field) const;
