@@ -200,8 +200,8 @@ std::string Control::Node::shownValue() const {
   if (typed) return *typed;
   if (field == nullptr) return look.value;
   if (look.kind == Kind::CheckBox) return wholeOf(field->value()) != 0 ? "1" : "0";
-  // A locator that holds nothing shows nothing, whatever the column that it searches.
-  if (ownField && field->blank()) return {};
+  // A locator that searches a number or a date column and holds nothing shows nothing.
+  if (ownField && field != ownField.get() && field->blank()) return {};
   return picture->format(field->value());
 }
 
