@@ -3,8 +3,11 @@
 -- members of tqco4_users may connect. Members can neither edit rights nor read, alter or remove
 -- audit entries; they write those only in their own name, and dated by the server's clock.
 
+-- The role is the whole server's: another database of it may be making it at the same moment.
 DO $$ BEGIN
   IF to_regrole('tqco4_users') IS NULL THEN CREATE ROLE tqco4_users NOLOGIN; END IF;
+EXCEPTION WHEN duplicate_object OR unique_violation THEN
+  NULL;
 END $$;
 
 -- Any role that can connect can take the lock under which TQCO4 writes, so nobody else may.
